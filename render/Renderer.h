@@ -1,0 +1,34 @@
+#pragma once
+// Draws a stage's display list with cairo into an image of any size: the stage scaled uniformly and
+// centred (letterboxed) in the output. Vectors are drawn at the output's resolution; what does not change
+// is rasterised once per output scale and reused.
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/Movie.h"
+
+namespace render {
+
+class Renderer {
+public:
+    explicit Renderer(const rt::Movie& movie);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws `stage` into `target`, filling all of it: letterbox bars in black, the stage centred.
+    void draw(rt::Stage& stage, cairo_surface_t* target);
+    // Writes the stage drawn at `scale` (320*scale by 480*scale pixels) as a PNG; false on failure.
+    bool writePng(rt::Stage& stage, const std::string& path, double scale);
+    // Turns caching off (a full redraw each frame), to compare both ways in the benchmarks.
+    void setCaching(bool on);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace render

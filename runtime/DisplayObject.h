@@ -1,0 +1,185 @@
+#pragma once
+// The display list: objects ordered by depth inside containers, with the platform's names for what the
+// game's scripts use (x, y, root, stage, loaderInfo, ...).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Events.h"
+#include "runtime/Geometry.h"
+#include "runtime/Movie.h"
+
+namespace rt {
+
+class DisplayObjectContainer;
+class MovieClip;
+class Stage;
+class Player;
+
+struct LoaderInfo {
+    uint32_t bytesLoaded = 0;
+    uint32_t bytesTotal = 0;
+};
+
+enum class DisplayKind : uint8_t { Graphic, TextField, Button, Clip, Stage };
+
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    explicit DisplayObject(DisplayKind kind) : kind_(kind) {}
+    ~DisplayObject() override = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    DisplayKind kind() const { return kind_; }
+
+    // Position in pixels; kept in whole twips, so a value reads back rounded to 1/20 px.
+    double x() const { return fromTwips(matrix_.tx); }
+    double y() const { return fromTwips(matrix_.ty); }
+    void set_x(double v);
+    void set_y(double v);
+    double scaleX() const;
+    double scaleY() const;
+    void set_scaleX(double v);
+    void set_scaleY(double v);
+    const std::string& name() const { return name_; }
+    void set_name(std::string n) { name_ = std::move(n); }
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    // The main timeline for everything inside it (and for the main timeline itself); null off the list.
+    MovieClip* root();
+    Stage* stage();
+    LoaderInfo* loaderInfo();
+
+    // Instance state that the timeline and the renderer use.
+    const Matrix& matrix() const { return matrix_; }
+    void setMatrix(const Matrix& m) { matrix_ = m; }
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& c) { colorTransform_ = c; }
+    uint16_t ratio() const { return ratio_; }
+    void setRatio(uint16_t r) { ratio_ = r; }
+    uint16_t clipDepth() const { return clipDepth_; }
+    void setClipDepth(uint16_t d) { clipDepth_ = d; }
+    int depth() const { return depth_; }
+    CharacterId characterId() const { return characterId_; }
+    const Character* definition() const { return definition_; }
+    // Set once a script has moved or scaled the object: timeline moves leave its matrix alone after that.
+    bool transformedByScript() const { return transformedByScript_; }
+
+    // The map from this object's coordinates to the stage's.
+    Affine concatenatedMatrix() const;
+    ColorTransform concatenatedColorTransform() const;
+    // Bounds in the object's own coordinates (the up state for buttons, all children for clips).
+    virtual Rect localBounds() const = 0;
+    // The deepest object whose drawing covers `local` (in this object's coordinates), or null.
+    virtual DisplayObject* hitObject(Point local);
+    // True when the object's own drawing covers the point (not its children).
+    virtual bool hitsSelf(Point local) const { return false; }
+    bool isOnStage();
+
+protected:
+    friend class DisplayObjectContainer;
+    friend class MovieClip;
+    friend class Player;
+    friend class TimelineBuilder;
+    void bindDefinition(CharacterId id, const Character* def) {
+        characterId_ = id;
+        definition_ = def;
+    }
+
+    DisplayKind kind_;
+    DisplayObjectContainer* parent_ = nullptr;
+    Player* player_ = nullptr;  // set on every object the player makes
+    std::string name_;
+    Matrix matrix_{};
+    ColorTransform colorTransform_{};
+    uint16_t ratio_ = 0;
+    uint16_t clipDepth_ = 0;
+    int depth_ = 0;
+    CharacterId characterId_ = 0;
+    const Character* definition_ = nullptr;
+    bool transformedByScript_ = false;
+    int placedFrame_ = 0;  // the frame of the parent's timeline that placed it; 0: not the timeline's
+};
+
+class InteractiveObject : public DisplayObject {
+public:
+    using DisplayObject::DisplayObject;
+    bool mouseEnabled = true;  // every button, clip and text field is a touch target by default
+};
+
+// A still drawing: a shape, a morph shape at its ratio, static text or a bitmap.
+class Graphic : public DisplayObject {
+public:
+    Graphic() : DisplayObject(DisplayKind::Graphic) {}
+    Rect localBounds() const override;
+    bool hitsSelf(Point local) const override;
+    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
+};
+
+class TextField : public InteractiveObject {
+public:
+    TextField() : InteractiveObject(DisplayKind::TextField) {}
+    const std::string& text() const { return text_; }
+    // Replaces the whole text; the field keeps its format.
+    void set_text(std::string t) { text_ = std::move(t); }
+    const EditTextDef* format() const;
+    Rect localBounds() const override;
+    bool hitsSelf(Point local) const override { return localBounds().contains(local); }
+    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
+
+private:
+    friend class Player;
+    std::string text_;
+};
+
+class DisplayObjectContainer : public InteractiveObject {
+public:
+    using InteractiveObject::InteractiveObject;
+    // Children ordered by depth, back to front.
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    std::shared_ptr<DisplayObject> childAtDepth(int depth) const;
+    std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
+    int numChildren() const { return int(children_.size()); }
+    Rect localBounds() const override;
+    DisplayObject* hitObject(Point local) override;
+    bool mouseChildren = true;
+
+    // Puts `child` at `depth`, replacing whatever stood there.
+    void placeAt(int depth, std::shared_ptr<DisplayObject> child);
+    // Takes the child at `depth` off the list; returns it (null if none).
+    std::shared_ptr<DisplayObject> removeAt(int depth);
+
+protected:
+    virtual void childRemoved(DisplayObject&) {}
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+};
+
+class SimpleButton : public InteractiveObject {
+public:
+    SimpleButton() : InteractiveObject(DisplayKind::Button) {}
+    ButtonState state() const { return state_; }
+    void setState(ButtonState s) { state_ = s; }
+    // The drawings of the state shown now, back to front.
+    const std::vector<std::shared_ptr<DisplayObject>>& stateChildren() const;
+    const std::vector<std::shared_ptr<DisplayObject>>& childrenFor(ButtonState s) const;
+    const ButtonDef* buttonDef() const;
+    Rect localBounds() const override;
+    // Buttons are hit through their hit state's drawings.
+    bool hitsSelf(Point local) const override;
+    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
+
+private:
+    friend class Player;
+    ButtonState state_ = Up;
+    std::vector<std::shared_ptr<DisplayObject>> states_[4];  // Up, Over, Down, Hit
+};
+
+class Stage : public DisplayObjectContainer {
+public:
+    Stage() : DisplayObjectContainer(DisplayKind::Stage) {}
+    int stageWidth = 320, stageHeight = 480;
+    // The stage catches every point, so a touch on empty stage targets the stage itself.
+    DisplayObject* hitObject(Point local) override;
+};
+
+}  // namespace rt

@@ -1,0 +1,79 @@
+#pragma once
+// A clip with a timeline. Its frames are data in the movie, shared by every instance; the instance holds
+// its current frame, whether it plays, its children and its frame scripts. Every goto goes through one
+// function (Player::gotoFrame), which holds the platform's goto rules.
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/Ref.h"
+
+namespace rt {
+
+// A stage-instance field of a class: the timeline stores the instance it places under that name.
+class FieldSlot {
+public:
+    template <class T>
+    FieldSlot(std::string name, Ref<T>& field)
+        : name_(std::move(name)),
+          set_([&field](const std::shared_ptr<DisplayObject>& obj) { field = as<T>(obj); }),
+          get_([&field]() -> std::shared_ptr<DisplayObject> { return field.shared(); }) {}
+    const std::string& name() const { return name_; }
+    void set(const std::shared_ptr<DisplayObject>& obj) const { set_(obj); }
+    std::shared_ptr<DisplayObject> get() const { return get_(); }
+
+private:
+    std::string name_;
+    std::function<void(const std::shared_ptr<DisplayObject>&)> set_;
+    std::function<std::shared_ptr<DisplayObject>()> get_;
+};
+
+class MovieClip : public DisplayObjectContainer {
+public:
+    MovieClip() : DisplayObjectContainer(DisplayKind::Clip) {}
+
+    // 1-based number of the frame shown.
+    int currentFrame() const { return currentFrame_; }
+    int totalFrames() const;
+    bool isPlaying() const { return playing_; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    void nextFrame();
+    void prevFrame();
+    // Frame numbers arrive as Numbers; a whole value is expected. A frame past the last one means the last.
+    void gotoAndPlay(double frame);
+    void gotoAndStop(double frame);
+
+    // Registers frame scripts under 0-based frame indexes.
+    void addFrameScript(std::initializer_list<std::pair<int, std::function<void()>>> scripts);
+    bool hasFrameScript(int frame) const { return scripts_.count(frame - 1) > 0; }
+
+    // A field of this clip's class looked up by name, as a script reaching a member of an Object does;
+    // null when the class has no such field or it holds nothing.
+    std::shared_ptr<DisplayObject> field(const std::string& name) const;
+    const SpriteDef* timeline() const { return timeline_; }
+
+protected:
+    // Declares the class's stage-instance fields; called by a class's constructor.
+    void registerFields(std::initializer_list<FieldSlot> fields);
+
+private:
+    friend class Player;
+    friend class TimelineBuilder;
+    void childRemoved(DisplayObject& child) override;
+
+    const SpriteDef* timeline_ = nullptr;
+    int currentFrame_ = 1;
+    bool playing_ = true;
+    bool scriptPending_ = false;  // entered a frame whose script has not had its turn yet
+    std::map<int, std::function<void()>> scripts_;  // 0-based index -> script
+    std::vector<FieldSlot> fields_;
+};
+
+}  // namespace rt

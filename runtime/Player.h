@@ -1,0 +1,87 @@
+#pragma once
+// The player: owns the stage and the main timeline, runs frame steps, turns pointer input into button
+// states and clicks, runs intervals and drives the sound output. One frame step, in order: timelines
+// advance; ENTER_FRAME listeners; due intervals; frame scripts (parents before children); then the host
+// draws. Input is handled between frame steps, each entry point to its end.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/Intervals.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Sound.h"
+
+namespace rt {
+
+class Player {
+public:
+    explicit Player(std::shared_ptr<const Movie> movie, SoundOutput* output = nullptr);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Constructs the main timeline and enters its frame 1 (running its scripts), at `timeMs`.
+    void start(double timeMs = 0);
+    // One frame step stamped with `timeMs`.
+    void step(double timeMs);
+    // Runs `n` frame steps on the virtual clock (step k at k * 1000/fps ms).
+    void stepFrames(int n);
+    // Stamps input handled from now until the next frame step (defaults to the last step's time).
+    void setInputTime(double timeMs) { nowMs_ = timeMs; }
+
+    // Pointer input in stage coordinates; the first finger acts as the mouse.
+    void pointerDown(Point stagePoint);
+    void pointerMove(Point stagePoint);
+    void pointerUp(Point stagePoint);
+    void tap(Point stagePoint) {
+        pointerDown(stagePoint);
+        pointerUp(stagePoint);
+    }
+    // The object a touch at this stage point goes to (the stage when nothing else is there).
+    InteractiveObject* targetAt(Point stagePoint);
+
+    const Movie& movie() const { return *movie_; }
+    Stage& stage() { return *stage_; }
+    MovieClip* mainTimeline() { return main_.get(); }
+    LoaderInfo& loaderInfo() { return loaderInfo_; }
+    IntervalTable& intervals() { return intervals_; }
+    Mixer& mixer() { return mixer_; }
+    uint64_t stepCount() const { return steps_; }
+    double timeMs() const { return nowMs_; }
+    // Script errors caught at entry points, oldest first.
+    const std::vector<std::string>& scriptErrors() const { return errors_; }
+
+    // Every goto, nextFrame and loop goes through here: `frame` is 1-based and clamped to 1..last.
+    enum class Playback { Play, Stop };
+    void gotoFrame(MovieClip& clip, int frame, Playback playback);
+    // Runs a script or handler as an entry point: a null-reference error ends it and is recorded.
+    void runEntry(const std::function<void()>& fn);
+    // Starts a sound defined in the movie.
+    void startSound(CharacterId id, int loops);
+
+    // The player whose scripts are running (the platform's global functions act on it).
+    static Player* current();
+
+private:
+    friend class MovieClip;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<const Movie> movie_;
+    std::shared_ptr<Stage> stage_;
+    std::shared_ptr<MovieClip> main_;
+    LoaderInfo loaderInfo_;
+    IntervalTable intervals_;
+    Mixer mixer_;
+    uint64_t steps_ = 0;
+    double nowMs_ = 0;
+    std::vector<std::string> errors_;
+};
+
+// The platform's global timing functions, for the game's scripts (they act on the current player).
+uint32_t setInterval(std::function<void()> callback, double delayMs);
+void clearInterval(const Value& id);
+
+}  // namespace rt
