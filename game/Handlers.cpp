@@ -1,0 +1,89 @@
+// The shutter, the new try, the next level and the restart.
+#include "game/MainTimeline.h"
+#include "runtime/Player.h"
+
+namespace morvenda_fla {
+
+namespace {
+Ref<MovieClip> movimientoOf(const Ref<MovieClip>& subject) { return rt::as<MovieClip>(subject->field("movimiento")); }
+}  // namespace
+
+// Takes the photograph: freezes the subject where it stands and starts the photo animation.
+void MainTimeline::morvendar(rt::MouseEvent&) {
+    personaje->gotoAndStop(personaje->currentFrame());
+    movimientoOf(personaje)->gotoAndStop(movimientoOf(personaje)->currentFrame());
+    foto->gotoAndPlay(2);
+    hacerfoto->set_x(-100);
+    hacerfoto->set_y(320);
+}
+
+// A new try at the same subject after a miss; the bonus countdown runs on.
+void MainTimeline::reintentar(rt::MouseEvent&) {
+    equis->set_x(-100);
+    nuevafoto->set_x(-100);
+    personaje->set_x(355);
+    personaje->set_y(200);
+    personaje->gotoAndPlay(2);
+    movimientoOf(personaje)->gotoAndPlay(1);
+    hacerfoto->set_x(160);
+    hacerfoto->set_y(320);
+}
+
+void MainTimeline::siguientenivel(rt::MouseEvent&) {
+    rt::clearInterval(intervalo);
+    circulo->set_x(-1000);
+    personaje->set_x(-1000);
+    escenario->set_y(-1000);
+    siguiente->set_x(-1000);
+    generarnivel();
+}
+
+// A new game at level 1, from any state.
+void MainTimeline::reiniciador(rt::MouseEvent&) {
+    nivel = 1;
+    fallos = 0;
+    puntos = 0;
+    sumapuntos();
+    vida->gotoAndStop(fallos + 1);
+    circulo->set_x(-100);
+    equis->set_x(-100);
+    personaje->set_y(-1000);
+    escenario->set_y(-1000);
+    reiniciar1->set_y(-1000);
+    reiniciar2->set_y(-1000);
+    nuevafoto->set_x(-1000);
+    siguiente->set_x(-1000);
+    rt::clearInterval(intervalo);
+    generarnivel();
+    // A photograph still being taken belongs to the game just left: stop it, so that the new game does
+    // not open with a miss judged on a subject nobody shot, and show the camera ready again.
+    if (foto->isPlaying() && foto->currentFrame() >= 2 && foto->currentFrame() < foto->totalFrames())
+        foto->gotoAndStop(1);
+}
+
+// ---- Music -----------------------------------------------------------------------------------------
+// Each button silences everything and sends the music clip to one frame; the clip's frames start the
+// tracks. Pressing the button of the frame shown leaves the clip playing on to the next track.
+
+void MainTimeline::music1(rt::MouseEvent&) {
+    rt::SoundMixer::stopAll();
+    paramusica->gotoAndPlay(2);
+}
+void MainTimeline::music2(rt::MouseEvent&) {
+    rt::SoundMixer::stopAll();
+    paramusica->gotoAndPlay(3);
+}
+void MainTimeline::music3(rt::MouseEvent&) {
+    rt::SoundMixer::stopAll();
+    paramusica->gotoAndPlay(4);
+}
+void MainTimeline::music4(rt::MouseEvent&) {
+    rt::SoundMixer::stopAll();
+    paramusica->gotoAndPlay(5);
+}
+void MainTimeline::musicstop(rt::MouseEvent&) {
+    rt::SoundMixer::stopAll();
+    paramusica->gotoAndPlay(1);
+}
+
+}  // namespace morvenda_fla
