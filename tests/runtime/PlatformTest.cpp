@@ -1,0 +1,147 @@
+// Intervals, the frame clock, sounds, numbers and script errors.
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "runtime/FrameClock.h"
+#include "runtime/Value.h"
+
+using namespace fixture;
+
+namespace {
+
+std::shared_ptr<rt::Movie> emptyMovie() {
+    auto m = std::make_shared<rt::Movie>();
+    m->mainTimeline.frames.resize(1);
+    return m;
+}
+
+TEST(Intervals, FireOnEveryThirdStepAndNeverCatchUp) {
+    rt::Player p(emptyMovie());
+    p.start();
+    std::vector<uint64_t> fired;
+    p.setInputTime(0);
+    uint32_t id = rt::setInterval([&] { fired.push_back(p.stepCount()); }, 100);
+    EXPECT_EQ(id, 1u);
+    p.stepFrames(9);
+    EXPECT_EQ(fired, (std::vector<uint64_t>{3, 6, 9})) << "not 3, 5, 8 as a fixed-rate timer would";
+
+    // A 500 ms stall gives one firing, not five.
+    fired.clear();
+    p.step(p.timeMs() + 500);
+    EXPECT_EQ(fired.size(), 1u);
+    EXPECT_EQ(rt::setInterval([] {}, 100), 2u);
+    rt::clearInterval(rt::Value(2.0));
+    EXPECT_EQ(rt::setInterval([] {}, 100), 3u) << "ids are never reused";
+}
+
+TEST(Intervals, ACallbackCanClearItselfOrAnotherDueInTheSameStep) {
+    rt::Player p(emptyMovie());
+    p.start();
+    int first = 0, second = 0;
+    uint32_t b = 0;
+    uint32_t a = rt::setInterval([&] { ++first; rt::clearInterval(rt::Value(double(b))); rt::clearInterval(rt::Value(double(a))); }, 100);
+    b = rt::setInterval([&] { ++second; }, 100);
+    p.stepFrames(12);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(p.intervals().running(), 0u);
+    rt::clearInterval(rt::Value());      // undefined: nothing
+    rt::clearInterval(rt::Value(77.0));  // not running: nothing
+}
+
+TEST(FrameClock, LateStepsAreRunUntilTheLagPassesTwoFrames) {
+    struct Case {
+        const char* name;
+        double now;
+        std::vector<double> expected;
+    };
+    const double T = 1000.0 / 24;
+    const Case cases[] = {
+        {"not yet due", T - 1, {}},
+        {"one due", T + 1, {T}},
+        {"90 ms late: two steps", 90, {T, 2 * T}},
+        {"300 ms late: one step, schedule restarted", 300, {300}},
+    };
+    for (auto& c : cases) {
+        rt::FrameClock clock(24, 0);
+        auto due = clock.due(c.now);
+        ASSERT_EQ(due.size(), c.expected.size()) << c.name;
+        for (size_t i = 0; i < due.size(); ++i) EXPECT_NEAR(due[i], c.expected[i], 1e-9) << c.name;
+    }
+    rt::FrameClock clock(24, 0);
+    clock.due(300);
+    EXPECT_NEAR(clock.nextDueMs(), 300 + T, 1e-9) << "after a restart the schedule counts from then";
+}
+
+TEST(Sounds, AtMost32PlayAtOnceAndLoopCountsZeroAndOnePlayOnce) {
+    rt::Mixer mixer;
+    auto s = sound("click", 1.0);
+    for (int i = 0; i < 32; ++i) EXPECT_TRUE(mixer.start(s, 1, 0, 0));
+    EXPECT_FALSE(mixer.start(s, 1, 0, 0)) << "the 33rd is refused";
+    EXPECT_EQ(mixer.playing(500).size(), 32u);
+    mixer.stopAll(500, 1);
+    EXPECT_TRUE(mixer.playing(500).empty());
+    EXPECT_TRUE(mixer.start(s, 0, 1000, 2));
+    EXPECT_TRUE(mixer.start(s, 3, 1000, 2));
+    EXPECT_EQ(mixer.playing(1999).size(), 2u);
+    EXPECT_EQ(mixer.playing(2000).size(), 1u) << "loop count 0 plays once";
+    EXPECT_EQ(mixer.playing(3999).size(), 1u);
+    EXPECT_EQ(mixer.playing(4000).size(), 0u);
+}
+
+TEST(Numbers, ConvertAsTheStandardConversionDoes) {
+    struct Case {
+        double v;
+        const char* text;
+    };
+    const Case cases[] = {{12450, "12450"}, {57300, "57300"}, {0, "0"},         {-0.0, "0"},
+                          {rt::NaN, "NaN"}, {4950, "4950"},   {0.5, "0.5"},     {-153.75, "-153.75"},
+                          {1e21, "1e+21"},  {1e-7, "1e-7"},   {123456789012, "123456789012"}};
+    for (auto& c : cases) EXPECT_EQ(rt::numberToString(c.v), c.text) << c.v;
+    EXPECT_EQ(rt::toUint32(-1), 4294967295u);
+    EXPECT_EQ(rt::toUint32(rt::NaN), 0u);
+    EXPECT_EQ(rt::Value().toUint32(), 0u);
+    EXPECT_EQ(rt::Value(3.7).toUint32(), 3u);
+}
+
+TEST(Positions, ReadBackInWholeTwentieths) {
+    rt::Player p(emptyMovie());
+    p.start();
+    auto* main = p.mainTimeline();
+    main->set_x(-153.76);
+    EXPECT_DOUBLE_EQ(main->x(), -153.75);
+    main->set_y(0.025);  // an exact half of a twip goes to the even one
+    EXPECT_DOUBLE_EQ(main->y(), 0.0);
+}
+
+// A class whose handler does one step, then reads a null field, then would do another.
+class NullClip : public rt::MovieClip {
+public:
+    rt::Ref<rt::MovieClip> missing;
+    int before = 0, after = 0;
+    void handler(rt::MouseEvent&) {
+        ++before;
+        missing->play();
+        ++after;
+    }
+};
+
+TEST(ScriptErrors, ANullReferenceEndsTheHandlerAndTheGameGoesOn) {
+    auto m = emptyMovie();
+    m->mainTimeline.frames.resize(3);
+    m->classes[0] = [] { return std::make_shared<NullClip>(); };
+    rt::Player p(m);
+    p.start();
+    auto& main = static_cast<NullClip&>(*p.mainTimeline());
+    main.addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(&main, &NullClip::handler));
+    // The main timeline draws nothing a touch could land on, so the click is delivered to it directly.
+    rt::MouseEvent e(rt::MouseEvent::CLICK);
+    main.dispatchEventHere(e);
+    EXPECT_EQ(main.before, 1);
+    EXPECT_EQ(main.after, 0);
+    ASSERT_EQ(p.scriptErrors().size(), 1u);
+    p.stepFrames(1);
+    EXPECT_EQ(main.currentFrame(), 2) << "the next frame step runs normally";
+}
+
+}  // namespace
