@@ -1,0 +1,126 @@
+// The game screen's buttons: the bar buttons shown at (160, 320), the two result buttons and the round
+// buttons of the bottom bar.
+#include "movie/Ids.h"
+#include "movie/ScreenParts.h"
+
+namespace movie::screen {
+namespace {
+using namespace ids;
+
+// Drawings of the bar buttons' states and the result buttons' up states.
+constexpr rt::CharacterId kBarUp = 1010, kBarOver = 1011, kBarDown = 1012, kBarHit = 1013;
+constexpr rt::CharacterId kResultRedUp = 1014, kResultGreenUp = 1015;
+// Labels.
+constexpr rt::CharacterId kHacerFotoText = 1020, kNuevoIntentoText = 1021, kSiguienteText = 1022;
+constexpr rt::CharacterId kPerdisteText = 1023, kGanasteText = 1024;
+constexpr rt::CharacterId kDigit1 = 1030, kDigit2 = 1031, kDigit3 = 1032, kDigit4 = 1033, kLetterR = 1034;
+constexpr rt::CharacterId kReiniciarWord = 1035;
+
+const rt::RGBA kWhite = rt::rgb(0xffffff);
+const rt::RGBA kBlack = rt::rgb(0x000000);
+
+// The bar button's rectangle, 163 by 24 px, with an optional 2 px white line.
+rt::ShapeDef barRect(rt::RGBA fill, bool outlined) {
+    rt::ShapeDef s;
+    std::optional<rt::Stroke> line;
+    if (outlined) line = rt::Stroke{2, kWhite, true};
+    s.records.push_back({rt::Path::roundedRect(-81, -11.55, 82, 12.45, 8), rt::Fill::solid(fill), line, false});
+    return s;
+}
+
+void addDrawings(rt::Movie& m) {
+    m.characters[kBarUp] = barRect(rt::rgb(0xffffff, 77), true);
+    m.characters[kBarOver] = barRect(rt::rgb(0xffffcc, 191), true);
+    m.characters[kBarDown] = barRect(rt::rgb(0xff9900), true);
+    m.characters[kBarHit] = barRect(kBlack, false);
+    m.characters[kResultRedUp] = barRect(rt::rgb(0xff0000, 77), true);
+    m.characters[kResultGreenUp] = barRect(rt::rgb(0x339900, 77), true);
+}
+
+// Busorama at 20 px reaches about 15 px above its baseline and 4.8 px below it.
+rt::TextDef barLabel(double x, double right, const char* text) {
+    return staticText({run(kFontBusorama, 20, kBlack, x, 8.85, text)}, {x, 8.85 - 15, right, 8.85 + 4.8});
+}
+
+rt::TextDef resultLabel(const char* first, double secondX, const char* second) {
+    return staticText({run(kFontBusorama, 20, kBlack, -63.95, 8.85, first),
+                       run(kFontBusorama, 20, kBlack, secondX, 34.85, second)},
+                      {-63.95, 8.85 - 15, 64, 34.85 + 4.8});
+}
+
+// A glyph of a round button, roughly centred on the disc's centre (0.35, 0.35).
+rt::TextDef discGlyph(double size, double x, double y, const char* text) {
+    double capHeight = size * 0.75;
+    return staticText({run(kFontBalloonBd, size, kWhite, x, y, text)}, {x, y - capHeight, 0.7 - x, y});
+}
+
+void addLabels(rt::Movie& m) {
+    m.characters[kHacerFotoText] = barLabel(-56.95, 70, "Hacer foto");
+    m.characters[kNuevoIntentoText] = barLabel(-68.95, 82.4, "Nuevo intento");
+    m.characters[kSiguienteText] = barLabel(-40.95, 54, "Siguiente");
+    m.characters[kPerdisteText] = resultLabel("Perdiste. Pulsa ", -59.95, "para reiniciar");
+    m.characters[kGanasteText] = resultLabel("Ganaste. Pulsa ", -61.95, "para reiniciar.");
+    m.characters[kDigit1] = discGlyph(18, -2.65, 6.90, "1");
+    m.characters[kDigit2] = discGlyph(18, -3.15, 6.90, "2");
+    m.characters[kDigit3] = discGlyph(18, -3.15, 6.90, "3");
+    m.characters[kDigit4] = discGlyph(18, -1.65, 6.40, "4");
+    m.characters[kLetterR] = discGlyph(14, -3.20, 4.55, "r");
+    m.characters[kReiniciarWord] =
+        staticText({run(kFontBusorama, 20, rt::rgb(0xff0000, 204), -73.55, -22.75, "REINICIAR")},
+                   {-73.55, -39.9, 13.6, -17.95});
+}
+
+// A bar button: its rectangle changes with the state, the label stays the same.
+rt::ButtonDef barButton(rt::CharacterId label, rt::CharacterId pressSound = 0) {
+    rt::ButtonDef b;
+    b.records = {{rt::Up, kBarUp, 1, {}, {}},
+                 {rt::Over, kBarOver, 1, {}, {}},
+                 {rt::Down, kBarDown, 1, {}, {}},
+                 {rt::Hit, kBarHit, 1, {}, {}},
+                 {rt::Up | rt::Over | rt::Down | rt::Hit, label, 2, {}, {}}};
+    b.pressSound = pressSound;
+    return b;
+}
+
+// A result button: the bar button's rectangles stretched to hold two lines, in its own colour when up.
+rt::ButtonDef resultButton(rt::CharacterId up, rt::CharacterId label) {
+    const rt::Matrix upPlace{0.98160, 0, 0, 2.50217, 0, rt::toTwips(12.95)};
+    const rt::Matrix otherPlace{0.98160, 0, 0, 2.5, 0, rt::toTwips(13)};
+    rt::ButtonDef b;
+    b.records = {{rt::Up, up, 1, upPlace, {}},
+                 {rt::Over, kBarOver, 1, otherPlace, {}},
+                 {rt::Down, kBarDown, 1, otherPlace, {}},
+                 {rt::Hit, kBarHit, 1, otherPlace, {}},
+                 {rt::Up | rt::Over | rt::Down | rt::Hit, label, 2, {}, {}}};
+    return b;
+}
+
+void addRoundButtons(rt::Movie& m) {
+    ensureRoundDisc(m);
+    m.characters[kMusica1] = roundButton({{kDigit1}});
+    m.characters[kMusica2] = roundButton({{kDigit2}});
+    m.characters[kMusica3] = roundButton({{kDigit3}});
+    // The "4" of the hit state stands half a pixel right of the one shown.
+    m.characters[kMusica4] = roundButton({{kDigit4}}, std::vector<ButtonLayer>{{kDigit4, rt::Matrix::at(0.5, 0)}});
+
+    // The restart button shows its name in red behind the disc while a finger is over it.
+    rt::ButtonDef restart = roundButton({{kLetterR}});
+    restart.records.insert(restart.records.begin(), rt::ButtonRecord{rt::Over, kReiniciarWord, 1, {}, {}});
+    restart.pressSound = kRestartSound;
+    m.characters[kReiniciar] = std::move(restart);
+}
+
+}  // namespace
+
+void addScreenButtons(rt::Movie& m) {
+    addDrawings(m);
+    addLabels(m);
+    m.characters[kHacerfoto] = barButton(kHacerFotoText, kShutterSound);
+    m.characters[kNuevafoto] = barButton(kNuevoIntentoText);
+    m.characters[kSiguiente] = barButton(kSiguienteText);
+    m.characters[kReiniciar1] = resultButton(kResultRedUp, kPerdisteText);
+    m.characters[kReiniciar2] = resultButton(kResultGreenUp, kGanasteText);
+    addRoundButtons(m);
+}
+
+}  // namespace movie::screen

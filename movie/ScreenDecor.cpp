@@ -1,0 +1,128 @@
+// The game screen's still parts: the translucent band around the viewfinder, the running film strip,
+// the hit and miss markers, the white side panels, and the texts at the top.
+#include <cmath>
+
+#include "movie/Build.h"
+#include "movie/Ids.h"
+#include "movie/ScreenParts.h"
+
+namespace movie::screen {
+namespace {
+using namespace ids;
+
+constexpr rt::CharacterId kBandBlocks = 1002, kStripShape = 1003, kRingShape = 1004, kCrossShape = 1005;
+constexpr rt::CharacterId kPanelRect = 1040;
+
+const rt::RGBA kWhite = rt::rgb(0xffffff);
+
+// The button's states all show the same drawing: the list of records covers all four.
+constexpr uint8_t kAllStates = rt::Up | rt::Over | rt::Down | rt::Hit;
+
+rt::ShapeDef filled(rt::Path p, rt::RGBA color, bool evenOdd = false) {
+    rt::ShapeDef s;
+    s.records.push_back({std::move(p), rt::Fill::solid(color), std::nullopt, evenOdd});
+    return s;
+}
+
+// Two white blocks, tinted a translucent blue by the button's colour change; the gap between them is
+// the clear viewfinder window.
+void addBand(rt::Movie& m) {
+    rt::Path blocks = rt::Path::rect(-98.95, -28.00, -18.50, 27.95);
+    blocks.append(rt::Path::rect(19.00, -28.00, 88.10, 27.95));
+    m.characters[kBandBlocks] = filled(std::move(blocks), kWhite);
+    const rt::ColorTransform blue{0, 100, 164, 179, 0, 0, 0, 0};
+    rt::ButtonDef band;
+    band.records.push_back({kAllStates, kBandBlocks, 1, {1.859375, 0, 0, 1.1875, rt::toTwips(0.95), rt::toTwips(-33.20)}, blue});
+    m.characters[kColisionador] = std::move(band);
+}
+
+// A black strip pierced by a row of 32 rounded holes; two copies, the lower one mirrored, run right by
+// a little each frame and jump back when the clip loops, so the perforations seem to roll on forever.
+void addFilmStrip(rt::Movie& m) {
+    rt::Path strip = rt::Path::rect(-359.45, -8.40, 359.45, 6.50);
+    constexpr double kPitch = 22.45, kHoleW = 11.9;
+    for (int i = 0; i < 32; ++i) {
+        double cx = (i - 15.5) * kPitch;
+        strip.append(rt::Path::roundedRect(cx - kHoleW / 2, -4.55, cx + kHoleW / 2, 0.10, 1.5));
+    }
+    m.characters[kStripShape] = filled(std::move(strip), rt::rgb(0x000000), true);
+
+    rt::SpriteDef clip;
+    TimelineWriter t(clip);
+    const std::vector<int32_t> xs = tweenTwips({{1, -21.25}, {20, 0.35}});
+    const int32_t upperY = rt::toTwips(-49), lowerY = rt::toTwips(55);
+    t.place(1, 1, kStripShape, {1, 0, 0, 1, xs[0], upperY});
+    t.place(1, 2, kStripShape, {1, 0, 0, -1, xs[0], lowerY});
+    for (int f = 2; f <= 20; ++f) {
+        t.move(f, 1, rt::Matrix{1, 0, 0, 1, xs[f - 1], upperY});
+        t.move(f, 2, rt::Matrix{1, 0, 0, -1, xs[f - 1], lowerY});
+    }
+    m.characters[kFilmStrip] = std::move(clip);
+}
+
+// A capsule: a stroke of width `w` with round ends from (x0, y0) to (x1, y1), as a filled outline.
+rt::Path capsule(double x0, double y0, double x1, double y1, double w) {
+    double len = std::hypot(x1 - x0, y1 - y0);
+    double degrees = std::atan2(y1 - y0, x1 - x0) * 180 / M_PI;
+    rt::Path p = rt::Path::roundedRect(-w / 2, -w / 2, len + w / 2, w / 2, w / 2);
+    return p.transformed(rt::Affine::translate(x0, y0) * rt::Affine::rotate(degrees));
+}
+
+// The markers the shot evaluation shows over the window: a green ring standing on its lowest point at
+// the origin, and a red X above the origin.
+void addMarkers(rt::Movie& m) {
+    rt::Path ring = rt::Path::circle(0, -28.1, 28.1);
+    ring.append(rt::Path::circle(0, -28.1, 20.1));
+    m.characters[kRingShape] = filled(std::move(ring), rt::rgb(0x33ff00), true);
+
+    // Two strokes 9 px wide whose round ends just reach the corners of the 55.5 px square.
+    constexpr double kW = 9, kHalf = 27.75, kEnd = kHalf - kW / 2;
+    rt::Path cross = capsule(-kEnd, -kHalf - kEnd, kEnd, -kHalf + kEnd, kW);
+    cross.append(capsule(-kEnd, -kHalf + kEnd, kEnd, -kHalf - kEnd, kW));
+    m.characters[kCrossShape] = filled(std::move(cross), rt::rgb(0xff0000));
+
+    rt::ButtonDef circulo, equis;
+    circulo.records.push_back({kAllStates, kRingShape, 1, {}, {}});
+    equis.records.push_back({kAllStates, kCrossShape, 1, {}, {}});
+    m.characters[kCirculo] = std::move(circulo);
+    m.characters[kEquis] = std::move(equis);
+}
+
+// A white sheet scaled over the sides of the stage, hiding whatever reaches out of it.
+void addSidePanel(rt::Movie& m) {
+    m.characters[kPanelRect] = filled(rt::Path::rect(0, 0, 279, 345), kWhite);
+    rt::SpriteDef panel;
+    TimelineWriter(panel).place(1, 1, kPanelRect);
+    m.characters[kSidePanel] = std::move(panel);
+}
+
+rt::EditTextDef field(double right, double bottom, rt::CharacterId font, double size, std::string text) {
+    rt::EditTextDef f;
+    f.box = {-2, -2, right, bottom};
+    f.font = font;
+    f.size = size;
+    f.color = kWhite;
+    f.align = rt::TextAlign::Center;
+    f.initialText = std::move(text);
+    return f;
+}
+
+void addTexts(rt::Movie& m) {
+    m.characters[kLabelPuntos] = field(60.05, 24, kFontBusorama, 18, "Puntos");
+    m.characters[kLabelBonificacion] = field(113, 24, kFontBusorama, 18, "Bonificacion");
+    m.characters[kFieldBonifica] = field(113, 24, kFontBusorama, 18, "");
+    m.characters[kFieldPuntos] = field(65.05, 24, kFontBusorama, 18, "");
+    m.characters[kTitle] = field(198, 34.8, kFontForte, 30, "Foto al Vuelo");
+}
+
+}  // namespace
+
+void addScreenDecor(rt::Movie& m) {
+    addBand(m);
+    addFilmStrip(m);
+    addMarkers(m);
+    addSidePanel(m);
+    addTexts(m);
+}
+
+}  // namespace movie::screen
