@@ -1,6 +1,69 @@
+// morvenda: Foto al Vuelo in an SDL window.
+#include <SDL.h>
+#include <sys/resource.h>
+
 #include <cstdio>
-// Placeholder until the window front end lands.
-int main() {
-    std::puts("morvenda: the window front end is not built yet");
-    return 0;
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "app/GameLoop.h"
+#include "app/MixerOutput.h"
+#include "app/Options.h"
+#include "app/Window.h"
+#include "game/Game.h"
+#include "render/Renderer.h"
+#include "runtime/Player.h"
+
+namespace {
+
+constexpr const char* kTitle = "Foto al Vuelo";
+
+int play(const app::Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "morvenda: cannot open a window: no display available (%s)\n", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    try {
+        auto movie = morvenda_fla::makeMovie();
+        app::Window window(kTitle, {int(320 * options.scale + 0.5), int(480 * options.scale + 0.5)});
+        std::unique_ptr<app::MixerOutput> sound = app::MixerOutput::open();
+        render::Renderer renderer(*movie);
+        rt::Player player(movie, sound.get());
+        app::GameLoop loop(player, renderer, window);
+        app::LoopStats stats = loop.run(uint64_t(options.frames));
+        if (options.frames) {
+            // Automated runs get a summary of what the run cost.
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::fprintf(stderr, "morvenda: %llu frame steps, %llu drawings, %.1f MB uploaded, peak memory %.1f MB\n",
+                         (unsigned long long)stats.steps, (unsigned long long)stats.frames,
+                         window.uploadedBytes() / 1e6, usage.ru_maxrss / 1024.0);
+        }
+    } catch (const app::WindowError& e) {
+        std::fprintf(stderr, "morvenda: %s\n", e.what());
+        status = 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "morvenda: %s\n", e.what());
+        status = 1;
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    app::ParsedOptions parsed = app::parseOptions(args);
+    switch (parsed.action) {
+    case app::ParsedOptions::Action::Help: std::fputs(app::usageText(), stdout); return 0;
+    case app::ParsedOptions::Action::Version: std::printf("morvenda %s\n", MORVENDA_VERSION); return 0;
+    case app::ParsedOptions::Action::Error:
+        std::fprintf(stderr, "morvenda: %s\n\n%s", parsed.error.c_str(), app::usageText());
+        return 2;
+    case app::ParsedOptions::Action::Run: break;
+    }
+    return play(parsed.options);
 }
