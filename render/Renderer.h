@@ -4,6 +4,7 @@
 // is rasterised once per output scale and reused.
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,12 +20,25 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws `stage` into `target`, filling all of it: letterbox bars in black, the stage centred.
+    // Draws `stage` into `target` (an image surface), filling all of it: letterbox bars in black, the stage
+    // centred.
     void draw(rt::Stage& stage, cairo_surface_t* target);
     // Writes the stage drawn at `scale` (320*scale by 480*scale pixels) as a PNG; false on failure.
     bool writePng(rt::Stage& stage, const std::string& path, double scale);
     // Turns caching off (a full redraw each frame), to compare both ways in the benchmarks.
     void setCaching(bool on);
+
+    // The stage's place in an output of the given size: its scale and its top-left corner in pixels.
+    struct Viewport {
+        double scale = 1, x = 0, y = 0;
+    };
+    Viewport viewport(int width, int height) const;
+
+    struct CacheStats {
+        uint64_t hits = 0, misses = 0;  // raster look-ups since the renderer was made
+        std::size_t entries = 0, bytes = 0;
+    };
+    CacheStats cacheStats() const;
 
 private:
     struct Impl;
