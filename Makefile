@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build play test asan bench clean format
+.PHONY: deps build play test asan bench soak clean format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,10 @@ asan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# A long random-play run (a million frame steps per seed), not part of the test suite.
+soak: build
+	@MORVENDA_SOAK_STEPS=1000000 $(BUILD)/tests/test_game --gtest_filter='RandomPlay.*'
 
 clean:
 	rm -rf $(BUILD) build-asan
