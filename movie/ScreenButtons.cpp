@@ -1,5 +1,7 @@
 // The game screen's buttons: the bar buttons shown at (160, 320), the two result buttons and the round
 // buttons of the bottom bar.
+#include <algorithm>
+
 #include "movie/Ids.h"
 #include "movie/ScreenParts.h"
 
@@ -48,10 +50,12 @@ rt::TextDef resultLabel(const char* first, double secondX, const char* second) {
                       {-63.95, 8.85 - 15, 64, 34.85 + 4.8});
 }
 
-// A glyph of a round button, roughly centred on the disc's centre (0.35, 0.35).
-rt::TextDef discGlyph(double size, double x, double y, const char* text) {
+// A glyph of a round button, centred on the disc's centre (0.35, 0.35); `right` widens its area where the
+// glyph's box reaches beyond the disc.
+rt::TextDef discGlyph(double size, double x, double y, const char* text, double right = 0) {
     double capHeight = size * 0.75;
-    return staticText({run(kFontBalloonBd, size, kWhite, x, y, text)}, {x, y - capHeight, 0.7 - x, y});
+    return staticText({run(kFontBalloonBd, size, kWhite, x, y, text)},
+                      {x, y - capHeight, std::max(0.7 - x, right), y});
 }
 
 void addLabels(rt::Movie& m) {
@@ -62,8 +66,8 @@ void addLabels(rt::Movie& m) {
     m.characters[kGanasteText] = resultLabel("Ganaste. Pulsa ", -61.95, "para reiniciar.");
     m.characters[kDigit1] = discGlyph(18, -2.65, 6.90, "1");
     m.characters[kDigit2] = discGlyph(18, -3.15, 6.90, "2");
-    m.characters[kDigit3] = discGlyph(18, -3.15, 6.90, "3");
-    m.characters[kDigit4] = discGlyph(18, -1.65, 6.40, "4");
+    m.characters[kDigit3] = discGlyph(18, -3.15, 6.90, "3", 15.35);
+    m.characters[kDigit4] = discGlyph(18, -1.65, 6.40, "4", 18.55);
     m.characters[kLetterR] = discGlyph(14, -3.20, 4.55, "r");
     m.characters[kReiniciarWord] =
         staticText({run(kFontBusorama, 20, rt::rgb(0xff0000, 204), -73.55, -22.75, "REINICIAR")},

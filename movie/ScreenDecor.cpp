@@ -1,6 +1,7 @@
 // The game screen's still parts: the translucent band around the viewfinder, the running film strip,
 // the hit and miss markers, the white side panels, and the texts at the top.
 #include <cmath>
+#include <vector>
 
 #include "movie/Build.h"
 #include "movie/Ids.h"
@@ -60,12 +61,32 @@ void addFilmStrip(rt::Movie& m) {
     m.characters[kFilmStrip] = std::move(clip);
 }
 
-// A capsule: a stroke of width `w` with round ends from (x0, y0) to (x1, y1), as a filled outline.
-rt::Path capsule(double x0, double y0, double x1, double y1, double w) {
-    double len = std::hypot(x1 - x0, y1 - y0);
-    double degrees = std::atan2(y1 - y0, x1 - x0) * 180 / M_PI;
-    rt::Path p = rt::Path::roundedRect(-w / 2, -w / 2, len + w / 2, w / 2, w / 2);
-    return p.transformed(rt::Affine::translate(x0, y0) * rt::Affine::rotate(degrees));
+// Appends an arc around `c` from angle `from` to `to` (degrees, clockwise on the screen), the current
+// point being its start. It is cut at every quarter turn so that its control points stay inside the
+// circle's box and the drawing's bounds are exact.
+void arc(rt::Path& p, rt::Point c, double r, double from, double to) {
+    std::vector<double> cuts{from};
+    for (double q = std::floor(from / 90 + 1) * 90; q < to; q += 90) cuts.push_back(q);
+    cuts.push_back(to);
+    for (size_t i = 1; i < cuts.size(); ++i) {
+        const double s = cuts[i - 1] * M_PI / 180, e = cuts[i] * M_PI / 180;
+        const double k = 4.0 / 3.0 * std::tan((e - s) / 4) * r;
+        p.cubicTo(c.x + r * std::cos(s) - k * std::sin(s), c.y + r * std::sin(s) + k * std::cos(s),
+                  c.x + r * std::cos(e) + k * std::sin(e), c.y + r * std::sin(e) - k * std::cos(e),
+                  c.x + r * std::cos(e), c.y + r * std::sin(e));
+    }
+}
+
+// A stroke of width `w` with round ends from `a` to `b`, as a filled outline.
+rt::Path capsule(rt::Point a, rt::Point b, double w) {
+    const double r = w / 2, dir = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
+    const double nx = std::cos((dir - 90) * M_PI / 180) * r, ny = std::sin((dir - 90) * M_PI / 180) * r;
+    rt::Path p;
+    p.moveTo(a.x + nx, a.y + ny).lineTo(b.x + nx, b.y + ny);
+    arc(p, b, r, dir - 90, dir + 90);
+    p.lineTo(a.x - nx, a.y - ny);
+    arc(p, a, r, dir + 90, dir + 270);
+    return p.close();
 }
 
 // The markers the shot evaluation shows over the window: a green ring standing on its lowest point at
@@ -77,8 +98,8 @@ void addMarkers(rt::Movie& m) {
 
     // Two strokes 9 px wide whose round ends just reach the corners of the 55.5 px square.
     constexpr double kW = 9, kHalf = 27.75, kEnd = kHalf - kW / 2;
-    rt::Path cross = capsule(-kEnd, -kHalf - kEnd, kEnd, -kHalf + kEnd, kW);
-    cross.append(capsule(-kEnd, -kHalf + kEnd, kEnd, -kHalf - kEnd, kW));
+    rt::Path cross = capsule({-kEnd, -kHalf - kEnd}, {kEnd, -kHalf + kEnd}, kW);
+    cross.append(capsule({-kEnd, -kHalf + kEnd}, {kEnd, -kHalf - kEnd}, kW));
     m.characters[kCrossShape] = filled(std::move(cross), rt::rgb(0xff0000));
 
     rt::ButtonDef circulo, equis;
