@@ -39,6 +39,17 @@ rt::Path morphPath(const rt::MorphShapeDef& m, double t, bool* paired) {
     return out;
 }
 
+// Text is filled as glyph outlines rather than shown as glyph images: glyph images land on whole pixels,
+// outlines keep the text's exact sub-pixel place, so moving text glides and a raster matches a direct
+// drawing.
+void showText(cairo_t* cr, const std::string& text, rt::RGBA colour, bool outlineOnly) {
+    cairo_text_path(cr, text.c_str());
+    if (outlineOnly) return;
+    setColour(cr, colour);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+}
+
 rt::Rect padded(rt::Rect r, double by) {
     if (r.isEmpty()) return r;
     return {r.xmin - by, r.ymin - by, r.xmax + by, r.ymax + by};
@@ -178,7 +189,10 @@ rt::Rect LeafPainter::textBounds(const rt::TextDef& text) {
     return r;
 }
 
-bool LeafPainter::placeField(cairo_t* cr, const rt::EditTextDef& f, const std::string& text, rt::Point& origin) {
+// Lays out a field's single line with the font set on `cr`: returns false without a font, else sets the
+// baseline origin and the horizontal squeeze that fits the line into the box.
+bool LeafPainter::placeField(cairo_t* cr, const rt::EditTextDef& f, const std::string& text, rt::Point& origin,
+                             double& squeeze) {
     cairo_font_face_t* face = res_.font(f.font);
     if (!face) return false;
     cairo_set_font_face(cr, face);
@@ -188,20 +202,29 @@ bool LeafPainter::placeField(cairo_t* cr, const rt::EditTextDef& f, const std::s
     cairo_text_extents_t te;
     cairo_text_extents(cr, text.c_str(), &te);
     // The box reaches 2 px beyond the text on every side; the line's ascent starts at that inner edge.
+    // The faces standing in for the movie's fonts run a little wider than the originals, so a line that
+    // would overflow its box is narrowed to fit rather than cut at the box's edge.
+    double room = f.box.width() - 4;
+    squeeze = te.x_advance > room && te.x_advance > 0 ? room / te.x_advance : 1;
+    double width = te.x_advance * squeeze;
     double x = f.box.xmin + 2;
-    if (f.align == rt::TextAlign::Center) x = f.box.xmin + (f.box.width() - te.x_advance) / 2;
-    if (f.align == rt::TextAlign::Right) x = f.box.xmax - 2 - te.x_advance;
+    if (f.align == rt::TextAlign::Center) x = f.box.xmin + (f.box.width() - width) / 2;
+    if (f.align == rt::TextAlign::Right) x = f.box.xmax - 2 - width;
     origin = {x, f.box.ymin + 2 + fe.ascent};
     return true;
 }
 
 rt::Rect LeafPainter::fieldBounds(const rt::EditTextDef& f, const std::string& text) {
     rt::Point o;
-    if (text.empty() || !placeField(measure_, f, text, o)) return rt::Rect::empty();
+    double squeeze = 1;
+    if (text.empty() || !placeField(measure_, f, text, o, squeeze)) return rt::Rect::empty();
     cairo_text_extents_t e;
     cairo_text_extents(measure_, text.c_str(), &e);
-    double x = o.x + e.x_bearing, y = o.y + e.y_bearing;
-    return padded({x, y, x + e.width, y + e.height}, 1);
+    double x = o.x + e.x_bearing * squeeze, y = o.y + e.y_bearing;
+    rt::Rect ink = padded({x, y, x + e.width * squeeze, y + e.height}, 1);
+    // A field shows nothing outside its box.
+    return {std::max(ink.xmin, f.box.xmin), std::max(ink.ymin, f.box.ymin), std::min(ink.xmax, f.box.xmax),
+            std::min(ink.ymax, f.box.ymax)};
 }
 
 void LeafPainter::paint(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour) {
@@ -287,12 +310,7 @@ void LeafPainter::paintRuns(cairo_t* cr, const rt::TextDef& text, const cairo_ma
         cairo_set_font_face(cr, face);
         cairo_set_font_size(cr, run.size);
         cairo_move_to(cr, run.baseline.x, run.baseline.y);
-        if (outlineOnly) {
-            cairo_text_path(cr, run.text.c_str());
-        } else {
-            setColour(cr, c.apply(run.color));
-            cairo_show_text(cr, run.text.c_str());
-        }
+        showText(cr, run.text, c.apply(run.color), outlineOnly);
     }
 }
 
@@ -301,14 +319,16 @@ void LeafPainter::paintField(cairo_t* cr, const rt::EditTextDef& f, const std::s
     if (text.empty()) return;
     cairo_set_matrix(cr, &m);
     rt::Point o;
-    if (!placeField(cr, f, text, o)) return;
-    cairo_move_to(cr, o.x, o.y);
-    if (outlineOnly) {
-        cairo_text_path(cr, text.c_str());
-    } else {
-        setColour(cr, c.apply(f.color));
-        cairo_show_text(cr, text.c_str());
+    double squeeze = 1;
+    if (!placeField(cr, f, text, o, squeeze)) return;
+    if (!outlineOnly) {
+        cairo_rectangle(cr, f.box.xmin, f.box.ymin, f.box.width(), f.box.height());
+        cairo_clip(cr);
     }
+    cairo_translate(cr, o.x, o.y);
+    cairo_scale(cr, squeeze, 1);
+    cairo_move_to(cr, 0, 0);
+    showText(cr, text, c.apply(f.color), outlineOnly);
 }
 
 void LeafPainter::appendOutline(cairo_t* cr, const Leaf& leaf, const rt::Affine& m) {

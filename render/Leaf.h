@@ -61,8 +61,8 @@ private:
                    bool outlineOnly);
     void paintField(cairo_t* cr, const rt::EditTextDef& f, const std::string& text, const cairo_matrix_t& m,
                     const rt::ColorTransform& c, bool outlineOnly);
-    // Where a field's single line starts (its baseline point), with the font set on `cr`; false without font.
-    bool placeField(cairo_t* cr, const rt::EditTextDef& f, const std::string& text, rt::Point& origin);
+    bool placeField(cairo_t* cr, const rt::EditTextDef& f, const std::string& text, rt::Point& origin,
+                    double& squeeze);
     rt::Rect textBounds(const rt::TextDef& text);
     rt::Rect fieldBounds(const rt::EditTextDef& f, const std::string& text);
 

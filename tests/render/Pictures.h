@@ -1,0 +1,125 @@
+#pragma once
+// Small movies for drawing tests: characters placed on the main timeline, run through the player and
+// drawn into an image whose pixels the tests probe.
+#include <cairo.h>
+
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "movie/Assets.h"
+#include "movie/Build.h"
+#include "render/Renderer.h"
+#include "runtime/Player.h"
+
+namespace pictures {
+
+// An output image; pixels read back without premultiplication.
+class Image {
+public:
+    Image(int w, int h) : s_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)) {}
+    ~Image() { cairo_surface_destroy(s_); }
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+    cairo_surface_t* surface() const { return s_; }
+    int width() const { return cairo_image_surface_get_width(s_); }
+    int height() const { return cairo_image_surface_get_height(s_); }
+    rt::RGBA at(int x, int y) const {
+        cairo_surface_flush(s_);
+        auto* row = cairo_image_surface_get_data(s_) + y * cairo_image_surface_get_stride(s_);
+        uint32_t px = reinterpret_cast<const uint32_t*>(row)[x];
+        uint8_t a = px >> 24;
+        auto un = [a](uint32_t v) { return uint8_t(a ? (v * 255 + a / 2) / a : 0); };
+        return {un((px >> 16) & 0xff), un((px >> 8) & 0xff), un(px & 0xff), a};
+    }
+
+private:
+    cairo_surface_t* s_;
+};
+
+inline rt::ShapeDef rectShape(double x0, double y0, double x1, double y1, rt::RGBA c) {
+    rt::ShapeDef s;
+    s.records.push_back({rt::Path::rect(x0, y0, x1, y1), rt::Fill::solid(c), std::nullopt, false});
+    return s;
+}
+
+// Registers a PNG made of the given pixels (row by row) as an embedded asset under `key`.
+inline void registerPng(const std::string& key, int w, int h, const std::vector<rt::RGBA>& pixels) {
+    static std::deque<std::vector<unsigned char>> store;
+    static std::deque<std::string> keys;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    auto* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            rt::RGBA c = pixels[std::size_t(y * w + x)];
+            auto pre = [&c](uint8_t v) { return uint32_t(v * c.a / 255); };
+            reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] =
+                (uint32_t(c.a) << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
+        }
+    cairo_surface_mark_dirty(s);
+    auto& bytes = store.emplace_back();
+    cairo_surface_write_to_png_stream(
+        s,
+        [](void* out, const unsigned char* d, unsigned int n) {
+            auto* v = static_cast<std::vector<unsigned char>*>(out);
+            v->insert(v->end(), d, d + n);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    cairo_surface_destroy(s);
+    keys.push_back(key);
+    assets::Entry e{keys.back().c_str(), bytes.data(), bytes.size()};
+    assets::Registration reg(&e, 1);
+}
+
+// Registers text (an SVG document, say) as an embedded asset under `key`.
+inline void registerText(const std::string& key, const std::string& text) {
+    static std::deque<std::string> store;
+    store.push_back(text);
+    auto& k = store.emplace_back(key);
+    assets::Entry e{k.c_str(), reinterpret_cast<const unsigned char*>(store[store.size() - 2].data()),
+                    store[store.size() - 2].size()};
+    assets::Registration reg(&e, 1);
+}
+
+// Makes sure the font asset `key` can be found, reading the Debian font file when the embedded copy is
+// not linked into this program.
+inline void ensureFont(const std::string& key, const std::string& file) {
+    if (!assets::find(key).empty()) return;
+    std::ifstream in(file, std::ios::binary);
+    registerText(key, std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+inline void ensureFonts() {
+    ensureFont("fonts/busorama.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf");
+}
+
+// A movie on a white stage whose main timeline's frame 1 is written by the test.
+struct Scene {
+    std::shared_ptr<rt::Movie> movie = std::make_shared<rt::Movie>();
+    movie::TimelineWriter main{movie->mainTimeline};
+    std::unique_ptr<rt::Player> player;
+
+    Scene() {
+        movie->background = rt::rgb(0xffffff);
+        ensureFonts();
+    }
+    rt::Player& start() {
+        player = std::make_unique<rt::Player>(movie);
+        player->start();
+        return *player;
+    }
+};
+
+inline void draw(render::Renderer& r, Scene& scene, Image& out) { r.draw(scene.player->stage(), out.surface()); }
+
+inline int channelDistance(rt::RGBA a, rt::RGBA b) {
+    auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+    int m = std::max(d(a.r, b.r), d(a.g, b.g));
+    return std::max(m, d(a.b, b.b));
+}
+
+}  // namespace pictures
