@@ -2,10 +2,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "movie/Assets.h"
 
@@ -28,8 +30,7 @@ cairo_status_t readChunk(void* closure, unsigned char* data, unsigned int length
 
 SurfacePtr loadPicture(const std::string& key) {
     Reader reader{assets::get(key)};
-    SurfacePtr s(cairo_image_surface_create_from_png_stream(readChunk, &reader),
-                 cairo_surface_destroy);
+    SurfacePtr s(cairo_image_surface_create_from_png_stream(readChunk, &reader), cairo_surface_destroy);
     EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << key;
     return s;
 }

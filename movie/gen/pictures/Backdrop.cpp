@@ -1,9 +1,9 @@
 // The splash backdrop: a very soft light-grey radial glow, lightest a little above the middle
 // where the logo sits.
+#include <cmath>
+
 #include "Paint.h"
 #include "Pictures.h"
-
-#include <cmath>
 
 namespace pictures {
 

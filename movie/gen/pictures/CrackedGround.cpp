@@ -39,8 +39,7 @@ std::vector<Pt> scatterSites(double nearD, double farD, double halfWidthAtFar, R
     for (double d = nearD - kCell; d < farD + kCell; d += kCell * 0.87, ++row) {
         const double stagger = (row % 2) * kCell / 2;
         for (double x = -halfWidthAtFar - kCell + stagger; x < halfWidthAtFar + kCell; x += kCell)
-            sites.push_back({x + rng.uniform(-0.38, 0.38) * kCell,
-                             d + rng.uniform(-0.33, 0.33) * kCell});
+            sites.push_back({x + rng.uniform(-0.38, 0.38) * kCell, d + rng.uniform(-0.33, 0.33) * kCell});
     }
     return sites;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Dry cracked earth seen in perspective: pale plates of mud parted by a network of dark cracks,
 // small and flat near the horizon, large near the viewer.
-#include "Paint.h"
-
 #include <cstdint>
+
+#include "Paint.h"
 
 namespace pictures {
 

@@ -2,12 +2,12 @@
 // sharp crests, a low band of rolling dunes, a sandy plain with a slim green tree and a broad
 // autumn tree, and cracked dry ground in the foreground. The game shows it stretched in
 // horizontal bands and without smoothing, so everything is drawn as large, clear shapes.
+#include <vector>
+
 #include "CrackedGround.h"
 #include "Paint.h"
 #include "Pictures.h"
 #include "Trees.h"
-
-#include <vector>
 
 namespace pictures {
 
@@ -39,8 +39,8 @@ void paintCloud(cairo_t* cr, Pt at, double width, std::uint64_t seed) {
 
 // A dune: the lit face in `sun` and everything right of the ridge running down from the
 // crest in `shadow`, as desert light from the upper left would show it.
-void paintDune(cairo_t* cr, const std::vector<Pt>& skyline, const std::vector<Pt>& ridge,
-               Rgb sun, Rgb shadow) {
+void paintDune(cairo_t* cr, const std::vector<Pt>& skyline, const std::vector<Pt>& ridge, Rgb sun,
+               Rgb shadow) {
     const double bottom = kPlainTop + 40;
     cairo_save(cr);
     smoothOpen(cr, skyline);
@@ -64,18 +64,33 @@ void paintDunes(cairo_t* cr) {
     const Rgb sun = hex(0xeccb90), shadow = hex(0xcf9c62);
     // The left dune peaks at column 289, row 388, and falls to row 523 at the left edge.
     paintDune(cr,
-              {{-20, 530}, {0, 523}, {110, 468}, {215, 413}, {289, 388}, {360, 398}, {460, 428},
-               {570, 462}, {680, 500}, {790, 545}, {940, 600}},
+              {{-20, 530},
+               {0, 523},
+               {110, 468},
+               {215, 413},
+               {289, 388},
+               {360, 398},
+               {460, 428},
+               {570, 462},
+               {680, 500},
+               {790, 545},
+               {940, 600}},
               {{289, 388}, {305, 440}, {340, 505}, {400, 570}, {430, 640}}, sun, shadow);
     // The right dune peaks at column 849, row 377; the sky dips to about row 474 between them.
-    paintDune(cr,
-              {{520, 640}, {600, 566}, {660, 508}, {715, 468}, {785, 410}, {849, 377}, {895, 384},
-               {940, 398}},
-              {{849, 377}, {858, 430}, {885, 500}, {930, 580}}, shade(sun, 0.05), shadow);
+    paintDune(
+        cr, {{520, 640}, {600, 566}, {660, 508}, {715, 468}, {785, 410}, {849, 377}, {895, 384}, {940, 398}},
+        {{849, 377}, {858, 430}, {885, 500}, {930, 580}}, shade(sun, 0.05), shadow);
     // A low band of rolling dunes in front of both.
     cairo_save(cr);
-    smoothOpen(cr, {{-20, 560}, {0, 556}, {130, 530}, {270, 546}, {410, 562}, {560, 548},
-                    {710, 534}, {830, 546}, {940, 560}});
+    smoothOpen(cr, {{-20, 560},
+                    {0, 556},
+                    {130, 530},
+                    {270, 546},
+                    {410, 562},
+                    {560, 548},
+                    {710, 534},
+                    {830, 546},
+                    {940, 560}});
     cairo_line_to(cr, W + 20, kPlainTop + 40);
     cairo_line_to(cr, -20, kPlainTop + 40);
     cairo_close_path(cr);
@@ -102,11 +117,9 @@ void paintPlain(cairo_t* cr) {
 }
 
 void paintTrees(cairo_t* cr) {
-    const TreeLook green{hex(0x3c5e2b), hex(0x5c8c3c), hex(0x93bd5c),
-                         hex(0x76a045), 0.3,           hex(0x6b4a2f)};
+    const TreeLook green{hex(0x3c5e2b), hex(0x5c8c3c), hex(0x93bd5c), hex(0x76a045), 0.3, hex(0x6b4a2f)};
     paintTree(cr, {{232, 548}, 57, 108, {232, 716}, 14, 34, 11}, green);
-    const TreeLook autumn{hex(0x97441f), hex(0xd27a2a), hex(0xf0bc4f),
-                          hex(0xc4582a), 0.25,          hex(0x5e3f2a)};
+    const TreeLook autumn{hex(0x97441f), hex(0xd27a2a), hex(0xf0bc4f), hex(0xc4582a), 0.25, hex(0x5e3f2a)};
     paintTree(cr, {{513, 500}, 115, 95, {520, 694}, 22, 48, 23}, autumn);
 }
 

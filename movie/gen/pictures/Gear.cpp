@@ -1,9 +1,9 @@
 // The loading gear: a grey cog with ten teeth and a hub hole, centred on a transparent 64 x 64
 // ground, lit from the top left.
+#include <cmath>
+
 #include "Paint.h"
 #include "Pictures.h"
-
-#include <cmath>
 
 namespace pictures {
 

@@ -13,9 +13,7 @@ Rgb shade(Rgb c, double amount) {
     return amount >= 0 ? mix(c, {1, 1, 1}, amount) : mix(c, {0, 0, 0}, -amount);
 }
 
-void setColor(cairo_t* cr, Rgb c, double alpha) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
@@ -46,8 +44,8 @@ namespace {
 
 // The Bezier segment from p1 to p2 of the Catmull-Rom spline through p0, p1, p2, p3.
 void catmullRomSegment(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3) {
-    cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
-                   p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+    cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                   p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
 }
 
 }  // namespace
@@ -108,8 +106,7 @@ void Image::writePng(const std::string& path) const {
     cairo_surface_flush(surface_);
     cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
     if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write picture " + path + ": " +
-                                 cairo_status_to_string(status));
+        throw std::runtime_error("cannot write picture " + path + ": " + cairo_status_to_string(status));
 }
 
 }  // namespace pictures

@@ -33,13 +33,13 @@ void setVerticalGradient(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom)
 // scatter from this fixed-sequence generator (splitmix64) rather than from the library's
 // distributions, whose results differ between standard libraries.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next();
     // Uniform in [lo, hi).
     double uniform(double lo, double hi);
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -58,7 +58,7 @@ void softPuff(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, do
 
 // An image surface with its drawing context; the picture painters draw into `cr`.
 class Image {
-public:
+  public:
     Image(int width, int height, cairo_format_t format);
     ~Image();
     Image(const Image&) = delete;
@@ -68,7 +68,7 @@ public:
     // Writes the image as PNG; throws std::runtime_error naming the file when that fails.
     void writePng(const std::string& path) const;
 
-private:
+  private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };

@@ -1,13 +1,13 @@
 // The title screen's camera shop: a little desert shop with a stepped front, a blank cream
 // sign band for the game's title, a striped green awning, two windows with cameras on tripods,
 // a green door, two trees behind it, sky above and sand in front.
+#include <cmath>
+#include <utility>
+
 #include "Paint.h"
 #include "Pictures.h"
 #include "ShopParts.h"
 #include "Trees.h"
-
-#include <cmath>
-#include <utility>
 
 namespace pictures {
 
@@ -34,8 +34,7 @@ void paintSkyAndLand(cairo_t* cr) {
     softPuff(cr, 290, 135, 110, 34, hex(0xf7f9fc), 0.55);
     softPuff(cr, 700, 95, 170, 40, hex(0xf7f9fc), 0.5);
     // Far dunes on the horizon, seen either side of the shop.
-    smoothOpen(cr, {{-20, 830}, {60, 790}, {200, 815}, {460, 800}, {720, 812}, {850, 782},
-                    {940, 805}});
+    smoothOpen(cr, {{-20, 830}, {60, 790}, {200, 815}, {460, 800}, {720, 812}, {850, 782}, {940, 805}});
     cairo_line_to(cr, W + 20, kGroundTop + 10);
     cairo_line_to(cr, -20, kGroundTop + 10);
     cairo_close_path(cr);
@@ -49,31 +48,37 @@ void paintSkyAndLand(cairo_t* cr) {
 }
 
 void paintTrees(cairo_t* cr) {
-    const TreeLook green{hex(0x365a2a), hex(0x55853a), hex(0x8fbb59),
-                         hex(0x6c9a42), 0.3,           hex(0x6b4a2f)};
+    const TreeLook green{hex(0x365a2a), hex(0x55853a), hex(0x8fbb59), hex(0x6c9a42), 0.3, hex(0x6b4a2f)};
     paintTree(cr, {{95, 250}, 165, 150, {28, kGroundTop}, 34, 50, 101}, green);
-    const TreeLook olive{hex(0x4f5e25), hex(0x7f9a3a), hex(0xbfd26a),
-                         hex(0x96a845), 0.3,           hex(0x5e3f2a)};
+    const TreeLook olive{hex(0x4f5e25), hex(0x7f9a3a), hex(0xbfd26a), hex(0x96a845), 0.3, hex(0x5e3f2a)};
     paintTree(cr, {{825, 275}, 150, 135, {886, kGroundTop}, 30, 46, 103}, olive);
 }
 
 // The stepped false front above the sign: raised in the middle, as desert shops are built
 // to look taller than they are.
 void paintParapet(cairo_t* cr) {
-    const double top = kFront.y, mid = 205;
+    const double top = kFront.y, mid = 205, midLeft = 300, midRight = 614;
     cairo_move_to(cr, kFront.x, kSign.y);
     cairo_line_to(cr, kFront.x, top);
-    cairo_line_to(cr, 300, top);
-    cairo_line_to(cr, 300, mid + 25);
-    cairo_curve_to(cr, 360, mid, 554, mid, 614, mid + 25);
-    cairo_line_to(cr, 614, top);
+    cairo_line_to(cr, midLeft, top);
+    cairo_line_to(cr, midLeft, mid + 25);
+    cairo_curve_to(cr, midLeft + 60, mid, midRight - 60, mid, midRight, mid + 25);
+    cairo_line_to(cr, midRight, top);
     cairo_line_to(cr, kFront.x + kFront.w, top);
     cairo_line_to(cr, kFront.x + kFront.w, kSign.y);
     cairo_close_path(cr);
     setColor(cr, kWall);
     cairo_fill(cr);
-    fill(cr, {kFront.x - 8, top - 12, 252, 14}, kTrim);
-    fill(cr, {614, top - 12, kFront.x + kFront.w + 8 - 614, 14}, kTrim);
+    // Coping along the raised middle's rounded top and the two lower shoulders.
+    cairo_move_to(cr, midLeft, top);
+    cairo_line_to(cr, midLeft, mid + 25);
+    cairo_curve_to(cr, midLeft + 60, mid, midRight - 60, mid, midRight, mid + 25);
+    cairo_line_to(cr, midRight, top);
+    setColor(cr, kTrim);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    fill(cr, {kFront.x - 8, top - 12, midLeft - kFront.x + 8, 14}, kTrim);
+    fill(cr, {midRight, top - 12, kFront.x + kFront.w + 8 - midRight, 14}, kTrim);
     // A round lens-shaped plaque in the raised middle.
     for (auto [r, c] : {std::pair{34.0, kTrim}, std::pair{27.0, kCream}, std::pair{16.0, kTrim},
                         std::pair{9.0, hex(0x34476b)}}) {
@@ -93,15 +98,16 @@ void paintSignBand(cairo_t* cr) {
 // The striped awning over the windows and door, its hem cut in scallops.
 void paintAwning(cairo_t* cr) {
     const double top = kSign.y + kSign.h + 10, bottom = top + 78;
-    const double stripe = 801.0 / 14;  // fourteen stripes across the shop's width
+    // Fourteen stripes over the shop's width plus an overhang each side.
+    const double left = kFront.x - 14, stripe = (kFront.w + 28) / 14;
     fill(cr, {kFront.x, bottom, kFront.w, 26}, shade(kWall, -0.25));  // shade on the wall
     for (int i = 0; i < 14; ++i) {
-        const double x0 = kFront.x - 14 + i * (stripe + 2);
+        const double x0 = left + i * stripe;
         const Rgb c = i % 2 ? hex(0xf1ecd6) : hex(0x2f8a4c);
-        cairo_rectangle(cr, x0, top, stripe + 2, bottom - top);
+        cairo_rectangle(cr, x0, top, stripe, bottom - top);
         setColor(cr, c);
         cairo_fill(cr);
-        cairo_arc(cr, x0 + (stripe + 2) / 2, bottom, (stripe + 2) / 2, 0, M_PI);
+        cairo_arc(cr, x0 + stripe / 2, bottom, stripe / 2, 0, M_PI);
         setColor(cr, shade(c, -0.08));
         cairo_fill(cr);
     }
@@ -113,7 +119,8 @@ void paintFront(cairo_t* cr) {
     paintParapet(cr);
     fill(cr, {kFront.x, kSign.y, kFront.w, kGroundTop - kSign.y}, kWall);
     // Plank lines across the wall.
-    for (double y = 520; y < kGroundTop - 40; y += 46) fill(cr, {kFront.x, y, kFront.w, 3}, shade(kWall, -0.1));
+    for (double y = 520; y < kGroundTop - 40; y += 46)
+        fill(cr, {kFront.x, y, kFront.w, 3}, shade(kWall, -0.1));
     // Corner posts and the plinth.
     fill(cr, {kFront.x, kSign.y, 22, kGroundTop - kSign.y}, kTrim);
     fill(cr, {kFront.x + kFront.w - 22, kSign.y, 22, kGroundTop - kSign.y}, kTrim);

@@ -1,7 +1,7 @@
-#include "ShopParts.h"
-
 #include <cmath>
 #include <utility>
+
+#include "ShopParts.h"
 
 namespace pictures {
 

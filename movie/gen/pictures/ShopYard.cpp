@@ -1,7 +1,7 @@
-#include "ShopParts.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "ShopParts.h"
 
 namespace pictures {
 

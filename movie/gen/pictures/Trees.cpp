@@ -78,8 +78,8 @@ void paintClump(cairo_t* cr, const Clump& c, const TreeShape& s, const TreeLook&
     setColor(cr, c.accent ? look.accent : look.body);
     cairo_fill(cr);
     // Only clumps on the sunny upper left of the crown catch a highlight.
-    const double side = (c.centre.x - s.crownCentre.x) / s.crownRx +
-                        (c.centre.y - s.crownCentre.y) / s.crownRy;
+    const double side =
+        (c.centre.x - s.crownCentre.x) / s.crownRx + (c.centre.y - s.crownCentre.y) / s.crownRy;
     if (side < -0.1) {
         ellipse(cr, c.centre.x - r * 0.28, c.centre.y - r * 0.3, r * 0.45, r * 0.35);
         setColor(cr, look.light, 0.65);
@@ -91,12 +91,11 @@ void paintClump(cairo_t* cr, const Clump& c, const TreeShape& s, const TreeLook&
 
 void paintTree(cairo_t* cr, const TreeShape& s, const TreeLook& look) {
     cairo_save(cr);
-    softPuff(cr, s.base.x + s.trunkWidth, s.base.y, s.crownRx * 0.9, s.trunkWidth * 0.7,
-             {0.25, 0.15, 0.05}, 0.35);
+    softPuff(cr, s.base.x + s.trunkWidth, s.base.y, s.crownRx * 0.9, s.trunkWidth * 0.7, {0.25, 0.15, 0.05},
+             0.35);
     paintTrunk(cr, s, look);
     // The crown's core, so no sky shows through between the clumps.
-    ellipse(cr, s.crownCentre.x, s.crownCentre.y + s.crownRy * 0.05, s.crownRx * 0.72,
-            s.crownRy * 0.72);
+    ellipse(cr, s.crownCentre.x, s.crownCentre.y + s.crownRy * 0.05, s.crownRx * 0.72, s.crownRy * 0.72);
     setColor(cr, mix(look.shadow, look.body, 0.3));
     cairo_fill(cr);
     for (const Clump& c : scatterClumps(s, look.accentShare)) paintClump(cr, c, s, look);

@@ -1,9 +1,9 @@
 #pragma once
 // A leafy tree in the pictures' flat illustrated style: a trunk with two boughs and a crown of
 // overlapping clumps, each clump shaded dark below and lit at its top left.
-#include "Paint.h"
-
 #include <cstdint>
+
+#include "Paint.h"
 
 namespace pictures {
 

@@ -1,12 +1,12 @@
 // Paints the game's pictures and writes them as PNG files into the directory given as the
 // only argument. Everything is drawn from fixed numbers and fixed seeds, so each build writes
 // the same bytes.
-#include "Paint.h"
-#include "Pictures.h"
-
 #include <cstdio>
 #include <exception>
 #include <string>
+
+#include "Paint.h"
+#include "Pictures.h"
 
 namespace {
 
@@ -20,12 +20,10 @@ struct PictureJob {
 constexpr PictureJob kJobs[] = {
     {"desert.png", pictures::kDesertWidth, pictures::kDesertHeight, CAIRO_FORMAT_RGB24,
      pictures::paintDesert},
-    {"shop.png", pictures::kShopWidth, pictures::kShopHeight, CAIRO_FORMAT_RGB24,
-     pictures::paintShop},
+    {"shop.png", pictures::kShopWidth, pictures::kShopHeight, CAIRO_FORMAT_RGB24, pictures::paintShop},
     {"backdrop.png", pictures::kBackdropWidth, pictures::kBackdropHeight, CAIRO_FORMAT_RGB24,
      pictures::paintBackdrop},
-    {"gear.png", pictures::kGearSize, pictures::kGearSize, CAIRO_FORMAT_ARGB32,
-     pictures::paintGear},
+    {"gear.png", pictures::kGearSize, pictures::kGearSize, CAIRO_FORMAT_ARGB32, pictures::paintGear},
 };
 
 }  // namespace
