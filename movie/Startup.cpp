@@ -33,7 +33,8 @@ void addGear(rt::Movie& m) {
     tl.place(1, 1, kGearShape);
     for (int k = 2; k <= kGearFrames; ++k) {
         rt::Affine turn = rt::Affine::rotate((k - 1) * kGearDegreesPerFrame);
-        rt::Matrix mx{toScaleSteps(turn.a), toScaleSteps(turn.b), toScaleSteps(turn.c), toScaleSteps(turn.d), 0, 0};
+        rt::Matrix mx{
+            toScaleSteps(turn.a), toScaleSteps(turn.b), toScaleSteps(turn.c), toScaleSteps(turn.d), 0, 0};
         tl.move(k, 1, mx);
     }
     m.characters[kGearClip] = std::move(clip);
@@ -47,15 +48,18 @@ void addPictures(rt::Movie& m) {
 }
 
 // Alpha multiplier of a straight fade, in whole 1/256 steps.
-rt::ColorTransform alphaAt(double fraction) { return rt::ColorTransform::alpha(int(std::lround(fraction * 256))); }
+rt::ColorTransform alphaAt(double fraction) {
+    return rt::ColorTransform::alpha(int(std::lround(fraction * 256)));
+}
 
 // The shop fades in over the logo from frame 270 (256 (f - 269) / 31, opaque on 300) while every splash
 // layer fades out from frame 271 (256 (300 - f) / 30, gone on 300). The faded layers stay in place until
 // the game screen removes them.
 void writeCrossFade(TimelineWriter& tl) {
     tl.label(kCrossFadeFirst, "transicion");
-    tl.place(kCrossFadeFirst, kShopDepth, kShopShape, rt::Matrix::at(160, 240, toScaleSteps(320.0 / 914), toScaleSteps(480.0 / 1371)),
-             {}, alphaAt(1.0 / 31));
+    tl.place(kCrossFadeFirst, kShopDepth, kShopShape,
+             rt::Matrix::at(160, 240, toScaleSteps(320.0 / 914), toScaleSteps(480.0 / 1371)), {},
+             alphaAt(1.0 / 31));
     for (int f = kCrossFadeFirst + 1; f <= kTitleFrame; ++f) {
         tl.move(f, kShopDepth, std::nullopt, alphaAt((f - 269) / 31.0));
         for (uint16_t depth : splashDepths()) tl.move(f, depth, std::nullopt, alphaAt((300 - f) / 30.0));

@@ -17,30 +17,45 @@ struct ArrowShape {
 };
 
 const std::array<ArrowShape, 4> kShapes{{
-    {{{{-16.375, -8.275}, {16.375, -8.275}, {0, 8.275}}}, {1.5, 0}},   // bottom, pointing down
-    {{{{0, -8.3}, {16.35, 8.3}, {-16.35, 8.3}}}, {1.5, 0}},            // top, pointing up
-    {{{{-8.1, 0}, {8.1, -16.45}, {8.1, 16.45}}}, {1.5, 0}},            // left, pointing left
-    {{{{8.25, 0}, {-8.25, 16.45}, {-8.25, -16.45}}}, {0, 1.45}},       // right, pointing right
+    {{{{-16.375, -8.275}, {16.375, -8.275}, {0, 8.275}}}, {1.5, 0}},  // bottom, pointing down
+    {{{{0, -8.3}, {16.35, 8.3}, {-16.35, 8.3}}}, {1.5, 0}},           // top, pointing up
+    {{{{-8.1, 0}, {8.1, -16.45}, {8.1, 16.45}}}, {1.5, 0}},           // left, pointing left
+    {{{{8.25, 0}, {-8.25, 16.45}, {-8.25, -16.45}}}, {0, 1.45}},      // right, pointing right
 }};
 
 // Flight, zoom and the clip's place of each arrow. The bottom and top arrows fly in on frames 76 to 99
-// and zoom with the wordmark from frame 100; the side arrows fly in on frames 114 to 137, growing as they
-// come. On frame 138 each still arrow gives way to its clip at the logo's final scale.
+// and zoom with the wordmark from frame 100 to 137; the side arrows fly in on frames 114 to 137, growing
+// as they come. On frame 138 each still arrow gives way to its clip at the logo's final scale.
 struct ArrowPath {
-    std::vector<Key> keys;
-    double clipX, clipY;
+    int first, landed;
+    rt::Point from, to;
+    double toScale;
+    rt::Point zoomTo;  // on frame 137, for the arrows that land before the zoom
+    double zoomScale;  // 0: no zoom of its own
+    rt::Point clip;
 };
 
+// clang-format off
 const std::array<ArrowPath, 4> kPaths{{
-    {{{76, 150.3, 501.7, 1}, {99, 161.5, 213.25, 1}, {100, 161.5, 213.25, 1}, {137, 161.95, 225.75, 1.2782}},
-     161.95, 226.45},
-    {{{76, 170.5, -29.7, 1}, {99, 162.35, 149.5, 1}, {100, 162.35, 149.5, 1}, {137, 161.95, 170.3, 1.2782}},
-     161.95, 170.65},
-    {{{114, -33.6, 175.45, 1}, {137, 72.3, 201.7, 1.2738}}, 76.9, 202.85},
-    {{{114, 397.25, 176.15, 1}, {137, 250.3, 199.4, 1.2738}}, 243.9, 200.4},
+    // bottom, top, left, right
+    // in, landed  from             to               scale   zooms to on 137          clip from 138
+    {76,  99,  {150.3, 501.7},   {161.5, 213.25}, 1,      {161.95, 225.75}, 1.2782, {161.95, 226.45}},
+    {76,  99,  {170.5, -29.7},   {162.35, 149.5}, 1,      {161.95, 170.3},  1.2782, {161.95, 170.65}},
+    {114, 137, {-33.6, 175.45},  {72.3, 201.7},   1.2738, {},               0,      {76.9, 202.85}},
+    {114, 137, {397.25, 176.15}, {250.3, 199.4},  1.2738, {},               0,      {243.9, 200.4}},
 }};
+// clang-format on
 
-// The clips' frames on which each arrow is lit: top, left, bottom, right in turn.
+std::vector<Key> arrowKeys(const ArrowPath& p) {
+    std::vector<Key> keys{{p.first, p.from.x, p.from.y, 1}, {p.landed, p.to.x, p.to.y, p.toScale}};
+    if (p.zoomScale > 0) {
+        keys.push_back({kZoomFirst, p.to.x, p.to.y, p.toScale});
+        keys.push_back({kArrowClipsFirst - 1, p.zoomTo.x, p.zoomTo.y, p.zoomScale});
+    }
+    return keys;
+}
+
+// The clips' frames on which each arrow is lit, by arrow; the light goes top, left, bottom, right.
 struct LitSpan {
     int first, last;
 };
@@ -85,15 +100,16 @@ void addArrows(rt::Movie& m) {
 
     TimelineWriter tl(m.mainTimeline);
     for (int a = 0; a < 4; ++a) {
-        const ArrowPath& p = kPaths[a];
-        tl.place(p.keys.front().frame, kStillArrowDepths[a], CharacterId(kArrowStill + a), keyMatrix(p.keys.front()));
-        writeTween(tl, kStillArrowDepths[a], p.keys);
+        const auto keys = arrowKeys(kPaths[a]);
+        tl.place(keys.front().frame, kStillArrowDepths[a], CharacterId(kArrowStill + a),
+                 keyMatrix(keys.front()));
+        writeTween(tl, kStillArrowDepths[a], keys);
     }
     for (int a = 0; a < 4; ++a) tl.remove(kArrowClipsFirst, kStillArrowDepths[a]);
     for (int a = 0; a < 4; ++a) {
-        const ArrowPath& p = kPaths[a];
+        const rt::Point at = kPaths[a].clip;
         tl.place(kArrowClipsFirst, kArrowClipDepths[a], CharacterId(kArrowClip + a),
-                 keyMatrix({kArrowClipsFirst, p.clipX, p.clipY, kClipScale}));
+                 keyMatrix({kArrowClipsFirst, at.x, at.y, kClipScale}));
     }
 }
 

@@ -42,7 +42,9 @@ void ring(rt::Path& p, double cx, double cy, double r, double ir) {
     p.close();
 }
 
-void stem(rt::Path& p, double x0, double y0, double x1, double y1) { p.append(rt::Path::rect(x0, y0, x1, y1)); }
+void stem(rt::Path& p, double x0, double y0, double x1, double y1) {
+    p.append(rt::Path::rect(x0, y0, x1, y1));
+}
 
 void bowlBand(rt::Path& p, double cx, double from, double to) {
     band(p, cx, -kBowl, kBowl, kBowl, kCounter, kCounter, from, to);
@@ -51,12 +53,12 @@ void bowlBand(rt::Path& p, double cx, double from, double to) {
 struct Letter {
     char name;
     double width;
-    double centreAbove;  // height of the piece's origin above the baseline: the middle of its face
+    double originAbove;  // height of the piece's origin above the baseline, about the middle of its face
     std::function<void(rt::Path&)> draw;
 };
 
 const Letter kLetters[] = {
-    {'l', 3, 10.2, [](rt::Path& p) { stem(p, 0, -20.4, 3, 0); }},
+    {'l', 3, 9.3, [](rt::Path& p) { stem(p, 0, -20.4, 3, 0); }},
     {'u', 11, 5.5,
      [](rt::Path& p) {
          stem(p, 0, -kXHeight, kStem, -kBowl);
@@ -119,19 +121,21 @@ struct Piece {
     double restX, restY;
 };
 
+// clang-format off
 constexpr Piece kPieces[kPieceCount] = {
-    // blue  in  rest zoom   from            rest
-    {true, 39, 63, 139, -40, 120, 108.0, 178.6},   // l
-    {true, 39, 63, 138, -30, 245, 116.6, 183.3},   // u
-    {true, 2, 24, 138, 70, -40, 130.7, 183.3},     // m
-    {true, 2, 24, 138, 125, 515, 140.9, 180.6},    // i
-    {false, 2, 24, 138, 135, -35, 149.6, 183.3},   // c
-    {false, 2, 24, 138, 185, 520, 162.2, 183.3},   // a
-    {false, 2, 24, 138, 195, -40, 174.8, 183.3},   // n
-    {false, 2, 24, 138, 250, 515, 186.1, 181.05},  // t
-    {false, 39, 63, 138, 355, 130, 197.4, 183.3},  // o
-    {false, 39, 63, 139, 360, 250, 209.0, 183.3},  // s
+    // blue   in  rest  zoom   from          rest
+    {true,  39, 63, 139, -40, 120,   108.0, 179.5},   // l
+    {true,  39, 63, 138, -30, 245,   116.6, 183.3},   // u
+    {true,   2, 24, 138,  70, -40,   130.7, 183.3},   // m
+    {true,   2, 24, 138, 125, 515,   140.9, 180.6},   // i
+    {false,  2, 24, 138, 135, -35,   149.6, 183.3},   // c
+    {false,  2, 24, 138, 185, 520,   162.2, 183.3},   // a
+    {false,  2, 24, 138, 195, -40,   174.8, 183.3},   // n
+    {false,  2, 24, 138, 250, 515,   186.1, 181.05},  // t
+    {false, 39, 63, 138, 355, 130,   197.4, 183.3},   // o
+    {false, 39, 63, 139, 360, 250,   209.0, 183.3},   // s
 };
+// clang-format on
 
 // The zoom scales the resting row by 9/7 about x 160 and its baseline, and lowers it by 20 px.
 constexpr double kZoomScale = 9.0 / 7.0, kZoomCentreX = 160, kBaseline = 188.8, kZoomDrop = 20;
@@ -139,7 +143,7 @@ constexpr double kZoomScale = 9.0 / 7.0, kZoomCentreX = 160, kBaseline = 188.8, 
 rt::ShapeDef pieceShape(const Letter& letter, bool blue) {
     rt::Path face;
     letter.draw(face);
-    face = face.transformed(rt::Affine::translate(-letter.width / 2, letter.centreAbove));
+    face = face.transformed(rt::Affine::translate(-letter.width / 2, letter.originAbove));
     rt::ShapeRecord shade{face.transformed(rt::Affine::translate(0, kShadowDrop)),
                           rt::Fill::solid(blue ? kBlueShade : kOrangeShade), std::nullopt, false};
     rt::ShapeRecord front{face, rt::Fill::solid(blue ? kBlue : kOrange), std::nullopt, false};

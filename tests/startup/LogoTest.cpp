@@ -1,0 +1,105 @@
+// The maker's logo as data: the wordmark pieces and arrows fly in from off the stage, settle into one
+// row, zoom together, and the arrow clips light one arrow at a time.
+#include <cmath>
+
+#include "StartupData.h"
+
+using namespace startup_test;
+namespace su = movie::startup;
+
+namespace {
+
+const rt::SpriteDef& mainTimeline() { return builtMovie().mainTimeline; }
+
+rt::Rect stageArea(const Layer& l) {
+    const auto* shape = builtMovie().find<rt::ShapeDef>(l.character);
+    if (!shape) throw std::runtime_error("not a shape: " + std::to_string(l.character));
+    return l.matrix.toAffine().apply(shape->bounds());
+}
+
+TEST(StartupLogo, PiecesAndArrowsEnterFromOffTheStage) {
+    const rt::Rect stage{0, 0, 320, 480};
+    std::vector<uint16_t> depths(su::kStillArrowDepths.begin(), su::kStillArrowDepths.end());
+    for (int p = 0; p < su::kPieceCount; ++p) depths.push_back(su::pieceDepth(p));
+    for (uint16_t depth : depths) {
+        int first = 0;
+        for (int f = 2; f <= 137 && !first; ++f)
+            if (layersAt(mainTimeline(), f).count(depth)) first = f;
+        ASSERT_NE(first, 0) << "depth " << depth;
+        const Layer entering = layersAt(mainTimeline(), first).at(depth);
+        EXPECT_FALSE(stageArea(entering).intersects(stage)) << "depth " << depth << " on frame " << first;
+        EXPECT_TRUE(stage.contains({rt::fromTwips(layersAt(mainTimeline(), 137).at(depth).matrix.tx),
+                                    rt::fromTwips(layersAt(mainTimeline(), 137).at(depth).matrix.ty)}))
+            << "depth " << depth << " stands on the stage before the zoom ends";
+    }
+}
+
+// The middle six pieces rest in the row on frame 24 while the outer four are yet to come; on frame 63
+// all ten rest there in order, and from frame 139 the zoomed row stands at 9/7.
+TEST(StartupLogo, WordmarkSettlesIntoOneRowAndZooms) {
+    auto at24 = layersAt(mainTimeline(), 24), at38 = layersAt(mainTimeline(), 38);
+    for (int p = 0; p < su::kPieceCount; ++p) {
+        const bool middle = p >= 2 && p <= 7;
+        EXPECT_EQ(at24.count(su::pieceDepth(p)), middle ? 1u : 0u) << "piece " << p;
+        EXPECT_EQ(at38.count(su::pieceDepth(p)), middle ? 1u : 0u) << "piece " << p;
+    }
+    struct Row {
+        int frame;
+        double scale, xmin, xmax, ymin, ymax;
+    };
+    const Row rows[] = {{63, 1, 105, 215, 179.5, 183.3},
+                        {100, 1, 105, 215, 179.5, 183.3},
+                        {139, 9.0 / 7, 92, 228, 195, 205},
+                        {269, 9.0 / 7, 92, 228, 195, 205}};
+    for (const Row& r : rows) {
+        auto layers = layersAt(mainTimeline(), r.frame);
+        double lastX = -1;
+        for (int p = 0; p < su::kPieceCount; ++p) {
+            const rt::Matrix& m = layers.at(su::pieceDepth(p)).matrix;
+            const double x = rt::fromTwips(m.tx), y = rt::fromTwips(m.ty);
+            EXPECT_NEAR(m.a, r.scale, 1.0 / 65536) << "piece " << p << " on frame " << r.frame;
+            EXPECT_EQ(m.a, m.d);
+            EXPECT_GT(x, lastX) << "piece " << p << " keeps its place in the row";
+            EXPECT_TRUE(x >= r.xmin && x <= r.xmax && y >= r.ymin && y <= r.ymax)
+                << "piece " << p << " at (" << x << ", " << y << ") on frame " << r.frame;
+            lastX = x;
+        }
+    }
+}
+
+// Each frame of the 100-frame circuit lights exactly one arrow: top, left, bottom, right in turn.
+TEST(StartupLogo, ArrowClipsLightOneArrowAtATime) {
+    const char* names[] = {"bottom", "top", "left", "right"};
+    auto litArrow = [&](int frame) {
+        int lit = -1, count = 0;
+        for (int a = 0; a < 4; ++a)
+            if (layersAt(sprite(rt::CharacterId(su::kArrowClip + a)), frame).count(2)) {
+                lit = a;
+                ++count;
+            }
+        EXPECT_EQ(count, 1) << "clip frame " << frame;
+        return lit;
+    };
+    const std::pair<int, int> firstLit[] = {{1, su::Top}, {25, su::Left}, {50, su::Bottom}, {75, su::Right}};
+    for (auto [from, arrow] : firstLit) {
+        for (int f = from; f < from + 24; ++f) EXPECT_EQ(litArrow(f), arrow) << names[arrow] << " on " << f;
+    }
+    EXPECT_EQ(litArrow(100), su::Right);
+    auto last = layersAt(sprite(su::kArrowClip + su::Right), 100).at(2);
+    EXPECT_EQ(builtMovie().find<rt::ShapeDef>(last.character)->records.at(0).fill.color, rt::rgb(0x00ff00));
+    for (int a = 0; a < 4; ++a) EXPECT_EQ(sprite(rt::CharacterId(su::kArrowClip + a)).frameCount(), 100);
+}
+
+TEST(StartupLogo, ArrowClipsReplaceTheStillArrowsOnFrame138) {
+    auto before = layersAt(mainTimeline(), 137), after = layersAt(mainTimeline(), 138);
+    for (int a = 0; a < 4; ++a) {
+        EXPECT_EQ(before.at(su::kStillArrowDepths[a]).character, su::kArrowStill + a);
+        const Layer& clip = after.at(su::kArrowClipDepths[a]);
+        EXPECT_EQ(clip.character, su::kArrowClip + a);
+        EXPECT_EQ(clip.placedOn, 138);
+        EXPECT_NEAR(clip.matrix.a, 9.0 / 7, 1.0 / 65536);
+    }
+    for (uint16_t d : {2, 5, 8}) EXPECT_FALSE(after.count(d)) << "still arrow at depth " << d;
+}
+
+}  // namespace
