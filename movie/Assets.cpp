@@ -5,8 +5,13 @@
 
 namespace assets {
 namespace {
-std::map<std::string, std::span<const unsigned char>, std::less<>>& registry() {
-    static std::map<std::string, std::span<const unsigned char>, std::less<>> r;
+using Registry = std::map<std::string, std::span<const unsigned char>, std::less<>>;
+Registry& registry() {
+    static Registry r = [] {
+        Registry out;
+        for (const Entry& e : embeddedEntries()) out[e.key] = std::span<const unsigned char>(e.data, e.size);
+        return out;
+    }();
     return r;
 }
 }  // namespace

@@ -15,7 +15,10 @@ struct Entry {
     std::size_t size;
 };
 
-// Adds a table of entries to the registry; the generated sources hold one each.
+// The table of embedded assets, written by the build (tools/embedgen).
+std::span<const Entry> embeddedEntries();
+
+// Adds entries at run time (tests and benchmarks make small assets of their own this way).
 struct Registration {
     Registration(const Entry* entries, std::size_t count);
 };
