@@ -22,10 +22,12 @@ rt::ShapeDef speakerLines(bool crossedOut) {
     const rt::Stroke thin{1, rt::rgb(0xffffff), true};
     rt::ShapeDef s;
     s.records.push_back({rt::Path::rect(-6.70, -3.90, -2.75, 4.35).transformed(onDisc), {}, thin, false});
-    rt::Path cone = rt::Path::parse("M -2.75 -3.90 L 4.15 -9.50 L 4.15 9.40 L -2.75 4.35 Z");
+    rt::Path cone;
+    cone.moveTo(-2.75, -3.90).lineTo(4.15, -9.50).lineTo(4.15, 9.40).lineTo(-2.75, 4.35).close();
     s.records.push_back({cone.transformed(onDisc), {}, thin, false});
     if (crossedOut) {
-        rt::Path bar = rt::Path::parse("M -8.85 8.75 L 9.20 -8.75");
+        rt::Path bar;
+        bar.moveTo(-8.85, 8.75).lineTo(9.20, -8.75);
         s.records.push_back({bar.transformed(onDisc), {}, rt::Stroke{4, rt::rgb(0xffffff), true}, false});
     }
     return s;

@@ -164,6 +164,28 @@ TEST(MusicClip, FrameOneIsSilentAndEachTrackFrameMakesANewIconAndLoopsItsTrack) 
     }
 }
 
+// The loudspeaker's 1 px lines (and the crossed-out icon's 4 px bar) around the disc's centre (0.35, 0.35).
+TEST(MusicClip, SpeakerLinesSitAroundTheDiscCentre) {
+    const rt::SpriteDef& clip = sprite(kMusicClip);
+    struct Case {
+        int frame;
+        rt::Rect lines;
+    } cases[] = {
+        {1, {-8.85 - 2, -8.75 - 2, 9.20 + 2, 8.75 + 2}},  // the bar reaches beyond the loudspeaker
+        {2, {-6.70 - 0.5, -9.50 - 0.5, 4.15 + 0.5, 9.40 + 0.5}},
+    };
+    for (const Case& c : cases) {
+        const rt::ButtonDef* icon = builtMovie().find<rt::ButtonDef>(shownAt(clip, c.frame).at(1).character);
+        ASSERT_TRUE(icon);
+        const rt::ButtonRecord* lines = nullptr;
+        for (auto& r : icon->records)
+            if ((r.states & rt::Up) && r.depth == 3) lines = &r;
+        ASSERT_TRUE(lines);
+        rt::Rect want = rt::Affine::translate(0.35, 0.35).apply(c.lines);
+        expectRectNear(boundsOf(builtMovie(), lines->character), want, 1e-9, "frame " + std::to_string(c.frame));
+    }
+}
+
 // ---- Film strip ------------------------------------------------------------------------------------
 
 TEST(FilmStrip, BothCopiesRunRightTogetherInStepsOfAboutOnePixel) {
