@@ -38,11 +38,16 @@ void define(rt::Movie& m, CharacterId id, rt::Character c) {
         throw std::logic_error("character id " + std::to_string(id) + " is defined twice");
 }
 
+// Bands are drawn top to bottom. Each band but the last reaches 1 px under the next one, which covers
+// it: where two bands meet at a fraction of a pixel, the edge then blends picture with picture instead of
+// letting what lies behind the scene show through as a faint line.
 rt::ShapeDef bandedPicture(const std::vector<Band>& bands) {
     rt::ShapeDef shape;
-    for (const Band& b : bands) {
+    for (size_t i = 0; i < bands.size(); ++i) {
+        const Band& b = bands[i];
+        double bottom = i + 1 < bands.size() ? b.bottom + 1 : b.bottom;
         rt::ShapeRecord r;
-        r.path = rt::Path::rect(kLeft, b.top, kRight, b.bottom);
+        r.path = rt::Path::rect(kLeft, b.top, kRight, bottom);
         rt::Affine toShape{kPixelsPerColumn, 0, 0, b.pixelsPerRow, kLeft, b.rowZeroY};
         r.fill = rt::Fill::picture(kDesertPicture, toShape, false);
         shape.records.push_back(std::move(r));
@@ -59,11 +64,12 @@ rt::SpriteDef holding(CharacterId inner, rt::Matrix at = {}) {
 // The level-1 scene: sky a little taller, ground half as tall again, and a black veil at a third
 // opacity over all of it so the rider stands out.
 void addSabana(rt::Movie& m) {
-    define(m, kSabanaShape, bandedPicture({
-                                bandOfRows(-303, -185.2, 0, 302.2),      // sky
-                                bandOfRows(-185.2, -39.1, 302.2, 719.5),  // dunes, plain and trees
-                                bandOfRows(-39.1, 303, 719.5, 1371),      // cracked ground
-                            }));
+    define(m, kSabanaShape,
+           bandedPicture({
+               bandOfRows(-303, -185.2, 0, 302.2),       // sky
+               bandOfRows(-185.2, -39.1, 302.2, 719.5),  // dunes, plain and trees
+               bandOfRows(-39.1, 303, 719.5, 1371),      // cracked ground
+           }));
     define(m, kSabanaPicture, holding(kSabanaShape));
 
     rt::ShapeRecord black;
@@ -82,11 +88,12 @@ void addSabana(rt::Movie& m) {
 
 // The road scene of the cars: the sky and the ground a little taller than the picture holds them.
 void addCarretera(rt::Movie& m) {
-    define(m, kCarreteraShape, bandedPicture({
-                                   {-255.95, -139.20, 0.405511, -255.95},  // sky
-                                   {-139.20, 10.70, 0.350113, -240.00},    // dunes, plain and trees
-                                   {10.70, 286.00, 0.420348, -290.30},     // cracked ground
-                               }));
+    define(m, kCarreteraShape,
+           bandedPicture({
+               {-255.95, -139.20, 0.405511, -255.95},  // sky
+               {-139.20, 10.70, 0.350113, -240.00},    // dunes, plain and trees
+               {10.70, 286.00, 0.420348, -290.30},     // cracked ground
+           }));
     define(m, kCarreteraPicture, holding(kCarreteraShape));
     define(m, kCarretera, holding(kCarreteraPicture));
 }
@@ -94,11 +101,12 @@ void addCarretera(rt::Movie& m) {
 // The sky scene of the aircraft: the picture at its own size, with its top 195.5 rows of sky stretched
 // so the sky reaches 97 px higher, and the whole picture lowered by 100 px inside the scene.
 void addCielo(rt::Movie& m) {
-    define(m, kCieloShape, bandedPicture({
-                               {-337, -212.55, 0.853215, -337},
-                               {-212.55, -171.55, 0.825797, -333},
-                               {-171.55, 240, 0.350113, -240},
-                           }));
+    define(m, kCieloShape,
+           bandedPicture({
+               {-337, -212.55, 0.853215, -337},
+               {-212.55, -171.55, 0.825797, -333},
+               {-171.55, 240, 0.350113, -240},
+           }));
     define(m, kCieloPicture, holding(kCieloShape));
     define(m, kCielo, holding(kCieloPicture, rt::Matrix::at(0, 100)));
 }

@@ -54,22 +54,24 @@ void addAircraft(rt::Movie& m) {
     addPicture(m, kAvion1Picture, kAvion1Drawing, "drawings/avion1.svg", {-56, -16.5, 56.05, 16.5});
     define(m, kPropellerLow, line(-24.2, 6.5, -24.2, 13.85));
     define(m, kPropellerHigh, line(-24.55, -8.25, -24.55, 2.75));
-    define(m, kAvion1Child, fourFrames(kAvion1Picture, placement(0, 0, 0.446228, 1.212128), 42, kPropellerLow,
-                                       kPropellerHigh));
+    define(
+        m, kAvion1Child,
+        fourFrames(kAvion1Picture, placement(0, 0, 0.446228, 1.212128), 42, kPropellerLow, kPropellerHigh));
 
     // The helicopter: a second rotor blade, the level segment turned 30 degrees so its right end rises,
     // shows on frames 3 and 4 only.
     addPicture(m, kAvion2Picture, kAvion2Drawing, "drawings/avion2.svg", {-45, -14, 45, 14});
     define(m, kRotorBlade, line(-7, -8, 18, -8));
-    define(m, kAvion2Child, fourFrames(kAvion2Picture, placement(0, 0, 0.533340, 1), 41, 0, kRotorBlade,
-                                       placement(-0.05, -2, 1, 1, -30)));
+    define(m, kAvion2Child,
+           fourFrames(kAvion2Picture, placement(0, 0, 0.533340, 1), 41, 0, kRotorBlade,
+                      placement(-0.05, -2, 1, 1, -30)));
 
     // The jet: a small exhaust flame over the tail, then a larger one.
     addPicture(m, kAvion3Picture, kAvion3Drawing, "drawings/avion3.svg", {-100, -42.5, 100.05, 42.5});
     define(m, kFlameSmall, flame(17.95, -0.85, 25.15, 4.70));
     define(m, kFlameLarge, flame(17.35, -0.90, 27.75, 5.10));
-    define(m, kAvion3Child, fourFrames(kAvion3Picture, placement(0, 0, 0.249939, 0.294113), 43, kFlameSmall,
-                                       kFlameLarge));
+    define(m, kAvion3Child,
+           fourFrames(kAvion3Picture, placement(0, 0, 0.249939, 0.294113), 43, kFlameSmall, kFlameLarge));
 }
 
 }  // namespace movie::subjects

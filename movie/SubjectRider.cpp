@@ -20,7 +20,7 @@ void addRider(rt::Movie& m) {
     rt::SpriteDef child;
     TimelineWriter w(child);
     w.place(1, 1, kRiderPicture, pose(0));
-    w.move(3, 1, pose(15));   // front wheel rises
+    w.move(3, 1, pose(15));  // front wheel rises
     w.move(5, 1, pose(0));
     w.move(7, 1, pose(-15));  // front wheel dips
     w.move(9, 1, pose(0));

@@ -78,7 +78,8 @@ void addSubjects(rt::Movie& m) {
     subjects::addCars(m);
     subjects::addAircraft(m);
     define(m, kAnimal, crossingTimeline(kRiderChild, riderPath()));
-    for (const Crossing& c : tweenedCrossings()) define(m, c.subject, crossingTimeline(c.child, tweenedPath(c)));
+    for (const Crossing& c : tweenedCrossings())
+        define(m, c.subject, crossingTimeline(c.child, tweenedPath(c)));
 }
 
 }  // namespace movie

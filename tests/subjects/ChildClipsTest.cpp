@@ -122,9 +122,10 @@ TEST(SubjectChild, AircraftMovingPartsChangeOnFrameThree) {
         rt::RGBA colour;
     };
     const Case cases[] = {
-        {"propeller", kAvion1Child, 42, rt::Rect{-24.2, 6.5, -24.2, 13.85}, rt::Rect{-24.55, -8.25, -24.55, 2.75},
+        {"propeller", kAvion1Child, 42, rt::Rect{-24.2, 6.5, -24.2, 13.85},
+         rt::Rect{-24.55, -8.25, -24.55, 2.75}, rt::rgb(0x454545)},
+        {"rotor blade", kAvion2Child, 41, std::nullopt, rt::Rect{-10.11, -17.93, 11.54, -5.43},
          rt::rgb(0x454545)},
-        {"rotor blade", kAvion2Child, 41, std::nullopt, rt::Rect{-10.11, -17.93, 11.54, -5.43}, rt::rgb(0x454545)},
         {"flame", kAvion3Child, 43, rt::Rect{17.95, -0.85, 25.15, 4.70}, rt::Rect{17.35, -0.90, 27.75, 5.10},
          rt::rgb(0xe0b61b)},
     };

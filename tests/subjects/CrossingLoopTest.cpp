@@ -24,7 +24,7 @@ struct Subject {
 
 const Subject kSubjects[] = {
     {"animal", kAnimal, 80}, {"coche1", kCoche1, 100}, {"coche2", kCoche2, 55}, {"coche3", kCoche3, 60},
-    {"avion1", kAvion1, 44}, {"avion2", kAvion2, 85}, {"avion3", kAvion3, 15},
+    {"avion1", kAvion1, 44}, {"avion2", kAvion2, 85},  {"avion3", kAvion3, 15},
 };
 
 // The seven subjects on a one-frame main timeline, at x 355 as the level start puts them.
@@ -97,7 +97,7 @@ TEST(SubjectInPlayer, RiderReadsBackItsListedPositions) {
     EXPECT_EQ(child->x(), -153.75);
     p.stepFrames(46);  // frame 79, the last drawn
     EXPECT_EQ(child->x(), -374.75);
-    p.stepFrames(1);   // frame 80 is entered and sends the rider straight back to frame 2
+    p.stepFrames(1);  // frame 80 is entered and sends the rider straight back to frame 2
     EXPECT_EQ(rider->currentFrame(), 2);
     EXPECT_EQ(child->x(), -4.80);
 }

@@ -67,6 +67,7 @@ struct SubjectCase {
     std::vector<Listed> listed;   // frame 2, the telling rows and the last frame among them
 };
 
+// clang-format off
 const std::vector<SubjectCase>& subjectCases() {
     static const std::vector<SubjectCase> cases = {
         {"animal", kAnimal, kRiderChild, 80, 33, 46, 38, 41,
@@ -104,6 +105,7 @@ const std::vector<SubjectCase>& subjectCases() {
     };
     return cases;
 }
+// clang-format on
 
 class SubjectCrossing : public testing::TestWithParam<SubjectCase> {};
 
@@ -167,8 +169,11 @@ TEST(SubjectPathRule, EveryFrameFollowsTheTweenRuleButTheHeldOnes) {
     const std::vector<TweenCase> cases = {
         {"coche1", kCoche1, kCoche1Child, {{1, 0}, {100, -7751}}, {{37, -2818}}},
         {"coche2", kCoche2, kCoche2Child, {{1, 0}, {55, -7631}}, {{9, -1130}}},
-        {"coche3", kCoche3, kCoche3Child,
-         {{1, 0}, {19, -1662}, {28, -2840}, {37, -4873}, {46, -5279}, {55, -6460}, {60, -7931}}, {}},
+        {"coche3",
+         kCoche3,
+         kCoche3Child,
+         {{1, 0}, {19, -1662}, {28, -2840}, {37, -4873}, {46, -5279}, {55, -6460}, {60, -7931}},
+         {}},
         {"avion1", kAvion1, kAvion1Child, {{1, 0}, {44, -7991}}, {{41, -7434}}},
         {"avion2", kAvion2, kAvion2Child, {{1, 0}, {20, -2504}, {40, -2321}, {85, -7891}}, {}},
         {"avion3", kAvion3, kAvion3Child, {{1, 0}, {15, -7871}}, {}},
@@ -199,7 +204,8 @@ TEST(SubjectPathRule, RiderFallsByItsOwnSteps) {
     std::vector<int32_t> xs = walkCrossing(kAnimal, kRiderChild);
     ASSERT_EQ(xs.size(), 80u);
     const std::set<int> longSteps = {8, 18, 29, 41, 53, 64, 74};
-    for (int f = 2; f <= 80; ++f) EXPECT_EQ(xs[f - 2] - xs[f - 1], longSteps.count(f) ? 97 : 96) << "frame " << f;
+    for (int f = 2; f <= 80; ++f)
+        EXPECT_EQ(xs[f - 2] - xs[f - 1], longSteps.count(f) ? 97 : 96) << "frame " << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Subjects, SubjectCrossing, testing::ValuesIn(subjectCases()),

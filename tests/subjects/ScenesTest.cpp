@@ -37,8 +37,8 @@ const rt::ShapeDef* pictureShape(rt::CharacterId scene, rt::Affine& toScene) {
 }
 
 struct BandRows {
-    double top, bottom;          // in the shape's coordinates
-    double firstRow, lastRow;    // picture rows shown, to about a tenth of a row
+    double top, bottom;        // in the shape's coordinates
+    double firstRow, lastRow;  // picture rows shown, to about a tenth of a row
 };
 
 struct SceneCase {
@@ -50,10 +50,18 @@ struct SceneCase {
 
 TEST(Scene, BandsShowTheirPictureRowsSeamlessly) {
     const SceneCase cases[] = {
-        {"sabana", kSabana, 0, {{-303, -185.2, 0, 302.2}, {-185.2, -39.1, 302.2, 719.5}, {-39.1, 303, 719.5, 1371}}},
-        {"carretera", kCarretera, 0,
+        {"sabana",
+         kSabana,
+         0,
+         {{-303, -185.2, 0, 302.2}, {-185.2, -39.1, 302.2, 719.5}, {-39.1, 303, 719.5, 1371}}},
+        {"carretera",
+         kCarretera,
+         0,
          {{-255.95, -139.20, 0, 288}, {-139.20, 10.70, 288, 716}, {10.70, 286.00, 716, 1371}}},
-        {"cielo", kCielo, 100, {{-337, -212.55, 0, 145.9}, {-212.55, -171.55, 145.9, 195.5}, {-171.55, 240, 195.5, 1371}}},
+        {"cielo",
+         kCielo,
+         100,
+         {{-337, -212.55, 0, 145.9}, {-212.55, -171.55, 145.9, 195.5}, {-171.55, 240, 195.5, 1371}}},
     };
     const auto* desert = scenesMovie().find<rt::BitmapDef>(
         std::get<rt::ShapeDef>(scenesMovie().characters.at(kSabanaShape)).records.at(0).fill.bitmap);
@@ -78,7 +86,13 @@ TEST(Scene, BandsShowTheirPictureRowsSeamlessly) {
             EXPECT_NEAR(box.xmin, -160, 1e-9);
             EXPECT_NEAR(box.xmax, 160, 1e-9);
             EXPECT_NEAR(box.ymin, want.top, 1e-9);
-            EXPECT_NEAR(box.ymax, want.bottom, 1e-9);
+            // A band may reach under the next one, which is drawn over it; the last ends the scene.
+            if (i + 1 < c.bands.size()) {
+                EXPECT_GE(box.ymax, want.bottom);
+                EXPECT_LT(box.ymax, c.bands[i + 1].bottom);
+            } else {
+                EXPECT_NEAR(box.ymax, want.bottom, 1e-9);
+            }
             ASSERT_EQ(r.fill.kind, rt::Fill::Kind::Bitmap);
             EXPECT_EQ(r.fill.bitmap, shape->records[0].fill.bitmap);
             EXPECT_FALSE(r.fill.smooth);
@@ -90,7 +104,8 @@ TEST(Scene, BandsShowTheirPictureRowsSeamlessly) {
             if (i + 1 < c.bands.size()) {
                 // The next band starts on the picture row where this one ends.
                 rt::Affine nextToPicture = shape->records[i + 1].fill.bitmapMatrix.inverted();
-                EXPECT_NEAR(toPicture.apply(rt::Point{0, want.bottom}).y, nextToPicture.apply(rt::Point{0, want.bottom}).y, 0.1);
+                EXPECT_NEAR(toPicture.apply(rt::Point{0, want.bottom}).y,
+                            nextToPicture.apply(rt::Point{0, want.bottom}).y, 0.1);
             }
         }
     }
