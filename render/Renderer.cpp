@@ -51,7 +51,7 @@ constexpr double kMaxRasterOutputs = 4;
 }  // namespace
 
 struct Renderer::Impl {
-    explicit Impl(const rt::Movie& m) : movie(m), res(m), painter(res) {}
+    Impl(const rt::Movie& m, AssetSource assets) : movie(m), res(m, std::move(assets)), painter(res) {}
 
     const rt::Movie& movie;
     Resources res;
@@ -249,7 +249,8 @@ void Renderer::Impl::forgetStaleTracks() {
         it = frame - it->second.seen > 72 ? tracks.erase(it) : std::next(it);
 }
 
-Renderer::Renderer(const rt::Movie& movie) : impl_(std::make_unique<Impl>(movie)) {}
+Renderer::Renderer(const rt::Movie& movie, AssetSource assets)
+    : impl_(std::make_unique<Impl>(movie, std::move(assets))) {}
 Renderer::~Renderer() = default;
 
 Renderer::Viewport Renderer::viewport(int width, int height) const {

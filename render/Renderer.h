@@ -5,17 +5,24 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "runtime/DisplayObject.h"
 #include "runtime/Movie.h"
 
 namespace render {
 
+// Where the renderer finds an asset's bytes by key; empty when there is no such asset.
+using AssetSource = std::function<std::span<const unsigned char>(std::string_view key)>;
+
 class Renderer {
 public:
-    explicit Renderer(const rt::Movie& movie);
+    // Assets come from the executable's embedded ones unless another source is given (tests give their own).
+    explicit Renderer(const rt::Movie& movie, AssetSource assets = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

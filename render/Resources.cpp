@@ -51,7 +51,11 @@ cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) 
 
 }  // namespace
 
-Resources::Resources(const rt::Movie& movie) : movie_(movie) {}
+Resources::Resources(const rt::Movie& movie, Source source) : movie_(movie), source_(std::move(source)) {}
+
+std::span<const unsigned char> Resources::bytes(const std::string& asset) const {
+    return source_ ? source_(asset) : assets::find(asset);
+}
 
 Resources::~Resources() {
     for (auto& [key, s] : pngs_)
@@ -82,12 +86,12 @@ cairo_surface_t* Resources::picture(const std::string& asset) {
 }
 
 cairo_surface_t* Resources::loadPng(const std::string& asset) {
-    auto bytes = assets::find(asset);
-    if (bytes.empty()) {
+    auto data = bytes(asset);
+    if (data.empty()) {
         warnOnce("missing asset '" + asset + "' (PNG); its drawing is skipped");
         return nullptr;
     }
-    PngReader reader{bytes};
+    PngReader reader{data};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         warnOnce("asset '" + asset + "' is not a readable PNG (" +
@@ -102,13 +106,13 @@ Resources::Svg* Resources::loadSvg(const std::string& asset) {
     auto it = svgs_.find(asset);
     if (it != svgs_.end()) return it->second.get();
     auto& slot = svgs_[asset];  // stays null when the asset cannot be used
-    auto bytes = assets::find(asset);
-    if (bytes.empty()) {
+    auto data = bytes(asset);
+    if (data.empty()) {
         warnOnce("missing asset '" + asset + "' (SVG); its drawing is skipped");
         return nullptr;
     }
     GError* error = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
+    RsvgHandle* h = rsvg_handle_new_from_data(data.data(), data.size(), &error);
     if (!h) {
         warnOnce("asset '" + asset + "' is not a readable SVG (" + (error ? error->message : "unknown error") +
                  "); its drawing is skipped");
@@ -166,14 +170,14 @@ cairo_font_face_t* Resources::font(rt::CharacterId id) {
 }
 
 cairo_font_face_t* Resources::loadFont(const std::string& asset) {
-    auto bytes = assets::find(asset);
-    if (bytes.empty()) {
+    auto data = bytes(asset);
+    if (data.empty()) {
         warnOnce("missing asset '" + asset + "' (font)");
         return nullptr;
     }
     FT_Library lib = freetype();
     FT_Face face = nullptr;
-    if (!lib || FT_New_Memory_Face(lib, bytes.data(), FT_Long(bytes.size()), 0, &face) != 0) {
+    if (!lib || FT_New_Memory_Face(lib, data.data(), FT_Long(data.size()), 0, &face) != 0) {
         warnOnce("asset '" + asset + "' is not a readable font");
         return nullptr;
     }

@@ -4,10 +4,13 @@
 // once per renderer; a missing or broken asset is reported on stderr once, naming it, and then skipped.
 #include <cairo.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "runtime/Movie.h"
 
@@ -15,7 +18,9 @@ namespace render {
 
 class Resources {
 public:
-    explicit Resources(const rt::Movie& movie);
+    using Source = std::function<std::span<const unsigned char>(std::string_view key)>;
+    // Assets are looked up through `source`, or among the embedded ones when it is empty.
+    Resources(const rt::Movie& movie, Source source);
     ~Resources();
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
@@ -41,7 +46,10 @@ private:
     Svg* loadSvg(const std::string& asset);
     cairo_font_face_t* loadFont(const std::string& asset);
 
+    std::span<const unsigned char> bytes(const std::string& asset) const;
+
     const rt::Movie& movie_;
+    Source source_;
     std::map<std::string, cairo_surface_t*> pngs_;  // null entries: failed, already reported
     std::map<std::string, std::unique_ptr<Svg>> svgs_;
     std::map<std::string, cairo_font_face_t*> fonts_;

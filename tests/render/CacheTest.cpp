@@ -28,7 +28,7 @@ void buildBusyScene(Scene& sc, double dx) {
     label.runs.push_back({kFont, 20, rgb(0x000000), {-56.95, 8.85}, "Hacer foto"});
     m.characters[kLabel] = label;
     m.characters[kVeil] = rectShape(-90, -40, 90, 40, rgb(0x000000));
-    registerPng("test/checker.png", 4, 4,
+    addPng("test/checker.png", 4, 4,
                 {rgb(0xff0000), rgb(0x00ff00), rgb(0x0000ff), rgb(0xffff00), rgb(0x00ffff), rgb(0xff00ff),
                  rgb(0x000000), rgb(0xffffff), rgb(0x808080), rgb(0x404040), rgb(0xc0c0c0), rgb(0x102030),
                  rgb(0x302010), rgb(0x123456), rgb(0x654321), rgb(0xabcdef)});
@@ -54,7 +54,7 @@ void buildBusyScene(Scene& sc, double dx) {
     f.align = rt::TextAlign::Center;
     f.initialText = "4950";
     m.characters[kField] = f;
-    registerText("test/badge.svg",
+    addText("test/badge.svg",
                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
                  "<circle cx='5' cy='5' r='4' fill='#33ff00'/></svg>");
     rt::ShapeDef svg;
@@ -102,7 +102,7 @@ TEST(Cache, CachedAndDirectDrawingsAgreeAtSubPixelPositions) {
         Scene sc;
         buildBusyScene(sc, c.dx);
         sc.start();
-        render::Renderer cached(*sc.movie), direct(*sc.movie);
+        render::Renderer cached(*sc.movie, testAssets), direct(*sc.movie, testAssets);
         direct.setCaching(false);
         Image a(c.w, c.h), b(c.w, c.h), d(c.w, c.h);
         draw(cached, sc, a);  // makes the rasters
@@ -127,7 +127,7 @@ TEST(Cache, RastersFollowPositionsInTwips) {
     sc.main.place(1, 1, kVeil, Matrix::at(100, 100));
     auto& p = sc.start();
     auto obj = p.mainTimeline()->childAtDepth(1);
-    render::Renderer cached(*sc.movie), direct(*sc.movie);
+    render::Renderer cached(*sc.movie, testAssets), direct(*sc.movie, testAssets);
     direct.setCaching(false);
     int last = -8;
     for (int twips = 0; twips <= 20; ++twips) {
@@ -147,8 +147,8 @@ TEST(Cache, RastersFollowPositionsInTwips) {
 
 TEST(Cache, BrokenAssetsAreReportedOnceAndSkipped) {
     Scene sc;
-    registerText("test/not-svg.svg", "this is not a drawing");
-    registerText("test/not-png.png", "neither is this a picture");
+    addText("test/not-svg.svg", "this is not a drawing");
+    addText("test/not-png.png", "neither is this a picture");
     rt::ShapeDef missing, broken;
     missing.svgAsset = "test/nowhere.svg";
     missing.svgBox = {0, 0, 10, 10};
@@ -167,7 +167,7 @@ TEST(Cache, BrokenAssetsAreReportedOnceAndSkipped) {
         .place(1, 4, kField, Matrix::at(70, 10))
         .place(1, 5, kVeil, Matrix::at(90, 10));
     sc.start();
-    render::Renderer r(*sc.movie);
+    render::Renderer r(*sc.movie, testAssets);
     Image out(320, 480);
     testing::internal::CaptureStderr();
     draw(r, sc, out);

@@ -22,7 +22,7 @@ TEST(Drawing, FillsLandWhereTheirOutlinesAreAtEveryScale) {
     sc.movie->characters[kRed] = rectShape(0, 0, 40, 20, rgb(0xff0000));
     sc.main.place(1, 1, kRed, Matrix::at(100, 50));
     sc.start();
-    render::Renderer r(*sc.movie);
+    render::Renderer r(*sc.movie, testAssets);
     struct Case {
         double scale;
         double x, y;  // stage point
@@ -56,7 +56,7 @@ TEST(Drawing, ColourTransformsMultiplyAddAndConcatenateDownTheTree) {
         .place(1, 3, kWhite, Matrix::at(130, 10), {}, rt::ColorTransform{0, 0, 0, 256, 50, 0, 0, 0})
         .place(1, 4, kClip, Matrix::at(190, 10), {}, addGreen);
     sc.start();
-    render::Renderer r(*sc.movie);
+    render::Renderer r(*sc.movie, testAssets);
     Image out(320, 480);
     draw(r, sc, out);
     // Over black: (0, 99, 163) at 179/256; white kept to red at half; black plus 50 red; the parent's add
@@ -77,7 +77,7 @@ TEST(Drawing, AMaskClipsTheSiblingsWithinItsDepthsOnly) {
         .place(1, 3, kBlue, Matrix::at(50, 50))
         .place(1, 5, kGreen, Matrix::at(50, 200));
     sc.start();
-    render::Renderer r(*sc.movie);
+    render::Renderer r(*sc.movie, testAssets);
     Image out(320, 480);
     draw(r, sc, out);
     expectNear(out.at(99, 120), rgb(0xffffff), 0, "left of the mask");
@@ -91,7 +91,7 @@ TEST(Drawing, AMaskClipsTheSiblingsWithinItsDepthsOnly) {
 
 // A black and a white texel blown up 20 times: nearest keeps the seam hard, smoothing blends across it.
 TEST(Drawing, BitmapFillsSampleNearestWhenNotSmoothed) {
-    registerPng("test/two-texels.png", 2, 1, {rgb(0x000000), rgb(0xffffff)});
+    addPng("test/two-texels.png", 2, 1, {rgb(0x000000), rgb(0xffffff)});
     struct Case {
         bool smooth;
         int x;
@@ -108,7 +108,7 @@ TEST(Drawing, BitmapFillsSampleNearestWhenNotSmoothed) {
         sc.movie->characters[kRed] = s;
         sc.main.place(1, 1, kRed, Matrix::at(0, 0));
         sc.start();
-        render::Renderer r(*sc.movie);
+        render::Renderer r(*sc.movie, testAssets);
         Image out(320, 480);
         draw(r, sc, out);
         int grey = out.at(c.x, 10).r;
@@ -122,7 +122,7 @@ TEST(Drawing, OutputsOfOtherProportionsGetBlackBarsAndACentredStage) {
     sc.movie->characters[kRed] = rectShape(0, 0, 320, 480, rgb(0xff0000));
     sc.main.place(1, 1, kRed, Matrix::at(0, 0));
     sc.start();
-    render::Renderer r(*sc.movie);
+    render::Renderer r(*sc.movie, testAssets);
     struct Case {
         int w, h;
         int x, y;
@@ -158,7 +158,7 @@ TEST(Drawing, ATextFieldDrawsItsTextInsideItsBox) {
     sc.movie->characters[kBlue] = f;
     sc.main.place(1, 1, kBlue, Matrix::at(12, 92));
     sc.start();
-    render::Renderer r(*sc.movie);
+    render::Renderer r(*sc.movie, testAssets);
     Image out(320, 480);
     draw(r, sc, out);
     int inside = 0, outside = 0, left = 1000, right = -1;

@@ -3,11 +3,11 @@
 // drawn into an image whose pixels the tests probe.
 #include <cairo.h>
 
-#include <deque>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "movie/Assets.h"
@@ -46,10 +46,25 @@ inline rt::ShapeDef rectShape(double x0, double y0, double x1, double y1, rt::RG
     return s;
 }
 
-// Registers a PNG made of the given pixels (row by row) as an embedded asset under `key`.
-inline void registerPng(const std::string& key, int w, int h, const std::vector<rt::RGBA>& pixels) {
-    static std::deque<std::vector<unsigned char>> store;
-    static std::deque<std::string> keys;
+// Assets made by the tests, found before the embedded ones.
+inline std::map<std::string, std::vector<unsigned char>, std::less<>>& testAssetStore() {
+    static std::map<std::string, std::vector<unsigned char>, std::less<>> store;
+    return store;
+}
+
+inline std::span<const unsigned char> testAssets(std::string_view key) {
+    auto& store = testAssetStore();
+    auto it = store.find(key);
+    return it != store.end() ? std::span<const unsigned char>(it->second) : assets::find(key);
+}
+
+// Stores text (an SVG document, say) as the asset `key`.
+inline void addText(const std::string& key, const std::string& text) {
+    testAssetStore()[key] = std::vector<unsigned char>(text.begin(), text.end());
+}
+
+// Stores a PNG made of the given pixels (row by row) as the asset `key`.
+inline void addPng(const std::string& key, int w, int h, const std::vector<rt::RGBA>& pixels) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     auto* data = cairo_image_surface_get_data(s);
     for (int y = 0; y < h; ++y)
@@ -60,7 +75,8 @@ inline void registerPng(const std::string& key, int w, int h, const std::vector<
                 (uint32_t(c.a) << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
         }
     cairo_surface_mark_dirty(s);
-    auto& bytes = store.emplace_back();
+    auto& bytes = testAssetStore()[key];
+    bytes.clear();
     cairo_surface_write_to_png_stream(
         s,
         [](void* out, const unsigned char* d, unsigned int n) {
@@ -70,31 +86,6 @@ inline void registerPng(const std::string& key, int w, int h, const std::vector<
         },
         &bytes);
     cairo_surface_destroy(s);
-    keys.push_back(key);
-    assets::Entry e{keys.back().c_str(), bytes.data(), bytes.size()};
-    assets::Registration reg(&e, 1);
-}
-
-// Registers text (an SVG document, say) as an embedded asset under `key`.
-inline void registerText(const std::string& key, const std::string& text) {
-    static std::deque<std::string> store;
-    store.push_back(text);
-    auto& k = store.emplace_back(key);
-    assets::Entry e{k.c_str(), reinterpret_cast<const unsigned char*>(store[store.size() - 2].data()),
-                    store[store.size() - 2].size()};
-    assets::Registration reg(&e, 1);
-}
-
-// Makes sure the font asset `key` can be found, reading the Debian font file when the embedded copy is
-// not linked into this program.
-inline void ensureFont(const std::string& key, const std::string& file) {
-    if (!assets::find(key).empty()) return;
-    std::ifstream in(file, std::ios::binary);
-    registerText(key, std::string(std::istreambuf_iterator<char>(in), {}));
-}
-
-inline void ensureFonts() {
-    ensureFont("fonts/busorama.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf");
 }
 
 // A movie on a white stage whose main timeline's frame 1 is written by the test.
@@ -103,10 +94,7 @@ struct Scene {
     movie::TimelineWriter main{movie->mainTimeline};
     std::unique_ptr<rt::Player> player;
 
-    Scene() {
-        movie->background = rt::rgb(0xffffff);
-        ensureFonts();
-    }
+    Scene() { movie->background = rt::rgb(0xffffff); }
     rt::Player& start() {
         player = std::make_unique<rt::Player>(movie);
         player->start();
