@@ -50,16 +50,17 @@ Piece sunnyPop() {
     return p;
 }
 
-// A waltz in G major, 3/4, sixteen bars: marimba tune, strings holding the harmony, bass on the
-// first beat and plucked chords on the second and third.
+// A quick waltz in G major, 3/4: a sixteen-bar marimba tune and a two-bar vamp, strings holding the
+// harmony, bass on the first beat and plucked chords on the second and third.
 Piece marimbaWaltz() {
-    const Bars bars = {"G", "G", "C", "G", "D", "D7", "G", "G", "Em", "C", "G", "D", "C", "D", "G", "D7"};
-    Piece p{48, {}, {}};
+    const Bars bars = {"G", "G", "C", "G", "D", "D7", "G", "G", "Em", "C", "G", "D", "C", "D", "D7", "G", "G", "D7"};
+    Piece p{54, {}, {}};
     p.parts.push_back({Voice::Marimba, 0.6f, 0.9,
                        melody("D5:1 G5:1 B5:1 A5:1 G5:.5 F#5:.5 G5:1 E5:1 G5:1 C6:1 B5:1.5 A5:.5 G5:1 "
                               "F#5:1 A5:1 D6:1 C6:1 B5:.5 A5:.5 F#5:1 G5:1 B5:1 D6:1 G5:2 D5:1 "
                               "E5:1 G5:1 B5:1 C6:1 B5:.5 A5:.5 G5:1 D5:1 G5:1 B5:1 A5:1.5 G5:.5 F#5:1 "
-                              "E5:1 G5:1 C6:1 D6:1 C6:.5 B5:.5 A5:1 B5:1 G5:1 D5:1 F#5:1 E5:.5 D5:.5 C5:.5 A4:.5")});
+                              "E5:1 G5:1 C6:1 D6:1 C6:.5 B5:.5 A5:1 C6:1 A5:.5 F#5:.5 D5:1 G5:2 r:1 "
+                              "r:3 r:2 B4:.5 C5:.5")});
     p.parts.push_back({Voice::UprightBass, 0.8f, 0.9, perBar(bars, 3, [](int i, auto c, double at, auto& out) {
                            Chord ch = chord(c, 2);
                            out.push_back({at, 1, i % 2 ? ch.tone(2) - 12 : ch.root, 0.9});
@@ -73,20 +74,20 @@ Piece marimbaWaltz() {
                            Chord ch = chord(c, 3);
                            for (int t = 1; t < 4; ++t) out.push_back({at, 3.0, ch.tone(t), 0.6});
                        })});
-    p.drums.push_back({Drum::Shaker, 0.18f, steps("..xoxo", 0.5, 16)});
-    p.drums.push_back({Drum::Triangle, 0.1f, steps("X", 12, 4)});
+    p.drums.push_back({Drum::Shaker, 0.18f, steps("..xoxo", 0.5, 18)});
+    p.drums.push_back({Drum::Triangle, 0.1f, steps("X", 24, 2)});
     return p;
 }
 
-// A lilting barcarolle in A minor, 6/8, twelve bars, counted in eighths: a breathy flute over a harp
+// A slow, lilting barcarolle in A minor, 6/8, ten bars, counted in eighths: a breathy flute over a harp
 // rocking through each chord, a frame drum marking the two big beats.
 Piece flutedBarcarolle() {
-    const Bars bars = {"Am", "Dm", "G", "C", "F", "Dm", "E", "E7", "Am", "F", "E", "Am"};
-    Piece p{72, {}, {}};
+    const Bars bars = {"Am", "Dm", "G", "C", "F", "Dm", "E7", "Am", "F", "E"};
+    Piece p{60, {}, {}};
     p.parts.push_back({Voice::Flute, 0.5f, 0.95,
                        melody("E5:3 A5:2 B5:1 C6:2 B5:1 A5:2 F5:1 D5:3 G5:2 A5:1 B5:2 A5:1 G5:2 E5:1 "
-                              "F5:2 A5:1 C6:2 A5:1 D6:3 C6:2 B5:1 G#5:3 B5:2 D6:1 C6:2 B5:1 A5:1 G#5:2 "
-                              "A5:3 E5:2 A5:1 C6:3 A5:2 F5:1 B5:2 G#5:1 E5:2 D5:1 C5:3 A4:2 B4:1")});
+                              "F5:2 A5:1 C6:2 A5:1 D6:3 C6:2 B5:1 G#5:2 B5:1 D6:2 B5:1 A5:5 r:1 "
+                              "C6:3 A5:2 F5:1 G#5:3 B4:2 D5:1")});
     const int rock[6] = {0, 2, 3, 4, 3, 2};
     p.parts.push_back({Voice::Harp, 0.3f, 0.9, perBar(bars, 6, [&](int, auto c, double at, auto& out) {
                            Chord ch = chord(c, 3);
@@ -98,8 +99,8 @@ Piece flutedBarcarolle() {
                            out.push_back({at, 3, root, 0.9});
                            out.push_back({at + 3, 3.0, root + 7, 0.7});
                        })});
-    p.drums.push_back({Drum::FrameDrum, 0.55f, steps("X..o..", 1, 12)});
-    p.drums.push_back({Drum::Shaker, 0.12f, steps(".oo.oo", 1, 12)});
+    p.drums.push_back({Drum::FrameDrum, 0.55f, steps("X..o..", 1, 10)});
+    p.drums.push_back({Drum::Shaker, 0.12f, steps(".oo.oo", 1, 10)});
     return p;
 }
 

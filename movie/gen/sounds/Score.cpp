@@ -108,6 +108,8 @@ Samples renderLoop(const Piece& piece, double rate, size_t samples) {
     uint32_t seed = 1;
     for (const auto& part : piece.parts) {
         for (const auto& n : part.notes) {
+            // A slip in a written melody would otherwise wrap round onto the first bars unnoticed.
+            if (n.beat < 0 || n.beat >= piece.beats) throw std::out_of_range("note outside the loop at beat " + std::to_string(n.beat));
             const long start = std::lround(n.beat * samplesPerBeat);
             const uint32_t noteSeed = seed++ * 2654435761u;
             double hold = n.beats * secondsPerBeat * part.legato;
