@@ -1,6 +1,7 @@
 // The game screen's still parts: the translucent band around the viewfinder, the running film strip,
 // the hit and miss markers, the white side panels, and the texts at the top.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "movie/Build.h"
@@ -69,7 +70,7 @@ void arc(rt::Path& p, rt::Point c, double r, double from, double to) {
     for (double q = std::floor(from / 90 + 1) * 90; q < to; q += 90) cuts.push_back(q);
     cuts.push_back(to);
     for (size_t i = 1; i < cuts.size(); ++i) {
-        const double s = cuts[i - 1] * M_PI / 180, e = cuts[i] * M_PI / 180;
+        const double s = cuts[i - 1] * std::numbers::pi / 180, e = cuts[i] * std::numbers::pi / 180;
         const double k = 4.0 / 3.0 * std::tan((e - s) / 4) * r;
         p.cubicTo(c.x + r * std::cos(s) - k * std::sin(s), c.y + r * std::sin(s) + k * std::cos(s),
                   c.x + r * std::cos(e) + k * std::sin(e), c.y + r * std::sin(e) - k * std::cos(e),
@@ -79,8 +80,8 @@ void arc(rt::Path& p, rt::Point c, double r, double from, double to) {
 
 // A stroke of width `w` with round ends from `a` to `b`, as a filled outline.
 rt::Path capsule(rt::Point a, rt::Point b, double w) {
-    const double r = w / 2, dir = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
-    const double nx = std::cos((dir - 90) * M_PI / 180) * r, ny = std::sin((dir - 90) * M_PI / 180) * r;
+    const double r = w / 2, dir = std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi;
+    const double nx = std::cos((dir - 90) * std::numbers::pi / 180) * r, ny = std::sin((dir - 90) * std::numbers::pi / 180) * r;
     rt::Path p;
     p.moveTo(a.x + nx, a.y + ny).lineTo(b.x + nx, b.y + ny);
     arc(p, b, r, dir - 90, dir + 90);
