@@ -40,6 +40,7 @@ struct Game {
         auto b = main().empezarjuego->concatenatedMatrix().apply(main().empezarjuego->localBounds());
         tap({(b.xmin + b.xmax) / 2, (b.ymin + b.ymax) / 2});
         ASSERT_EQ(player.mainTimeline()->currentFrame(), 301);
+        player.mixer().clearLog();  // the start-up's jingles are not the game's business
     }
 
     rt::MovieClip& subject() { return *main().personaje; }

@@ -45,8 +45,8 @@ TEST(Startup, TapsBeforeTheTitleDoNothingAndTheStartButtonEntersTheGame) {
         g.step();
         if (i % 7 == 0) g.tap({160, 347});
     }
-    EXPECT_EQ(g.main().currentFrame(), 298);
-    g.step(2);
+    EXPECT_EQ(g.main().currentFrame(), 297) << "the first step finds the movie loaded; frame k shows on step k";
+    g.step(3);
     ASSERT_EQ(g.main().currentFrame(), 300);
     g.tap({160, 347});
     EXPECT_EQ(g.main().currentFrame(), 301);
