@@ -227,7 +227,11 @@ private:
                 lastCtrl_ = cur_;
                 break;
             }
-            case 'L': lineTo(num() + o.x, num() + o.y); break;
+            case 'L': {
+                double x = num() + o.x, y = num() + o.y;  // read in order: x first
+                lineTo(x, y);
+                break;
+            }
             case 'H': lineTo(num() + o.x, cur_.y); break;
             case 'V': lineTo(cur_.x, num() + o.y); break;
             case 'Q': {

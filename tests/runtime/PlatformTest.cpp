@@ -145,3 +145,22 @@ TEST(ScriptErrors, ANullReferenceEndsTheHandlerAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PathData, ParsesInOrderAndHitTests) {
+    auto p = rt::Path::parse("M 10 20 L 30 20 l 0 10 H 10 Z");
+    auto b = p.bounds();
+    EXPECT_DOUBLE_EQ(b.xmin, 10);
+    EXPECT_DOUBLE_EQ(b.ymin, 20);
+    EXPECT_DOUBLE_EQ(b.xmax, 30);
+    EXPECT_DOUBLE_EQ(b.ymax, 30);
+    EXPECT_TRUE(p.contains({20, 25}));
+    EXPECT_FALSE(p.contains({25, 19}));
+    auto ring = rt::Path::circle(0, 0, 10).append(rt::Path::circle(0, 0, 5));
+    EXPECT_TRUE(ring.contains({7, 0}, true));
+    EXPECT_FALSE(ring.contains({1, 0}, true)) << "even-odd leaves the hole open";
+    EXPECT_THROW(rt::Path::parse("M 1 2 L x"), std::invalid_argument);
+}
+
+}  // namespace
