@@ -19,9 +19,26 @@ namespace {
 
 constexpr const char* kTitle = "Foto al Vuelo";
 
+// SDL falls back to drivers that show nothing when no display is reachable; a player would see a game
+// running nowhere. Those drivers are used only when asked for by name (SDL_VIDEODRIVER).
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    std::string_view name = driver;
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 int play(const app::Options& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "morvenda: cannot open a window: no display available (%s)\n", SDL_GetError());
+        return 1;
+    }
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "morvenda: cannot open a window: no display available (DISPLAY and WAYLAND_DISPLAY "
+                             "reach no screen)\n");
+        SDL_Quit();
         return 1;
     }
     int status = 0;

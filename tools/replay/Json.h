@@ -21,7 +21,13 @@ inline std::string formatNumber(double v) {
     double magnitude = std::fabs(v);
     auto format = magnitude >= 1e-6 && magnitude < 1e21 ? std::chars_format::fixed : std::chars_format::scientific;
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, format);
-    return std::string(buf, ec == std::errc() ? end : buf);
+    std::string text(buf, ec == std::errc() ? end : buf);
+    // The exponent without padding zeros: 1e-07 reads better as 1e-7.
+    if (auto e = text.find('e'); e != std::string::npos) {
+        std::size_t digits = e + 2;
+        while (digits + 1 < text.size() && text[digits] == '0') text.erase(digits, 1);
+    }
+    return text;
 }
 
 class JsonWriter {

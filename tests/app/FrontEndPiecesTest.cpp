@@ -1,0 +1,162 @@
+// The window front end's pieces that need no window: letterbox mapping, options, changed-pixel
+// rectangles, and the replay tool's JSON writer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "JsonReader.h"
+#include "app/DirtyRect.h"
+#include "app/Letterbox.h"
+#include "app/Options.h"
+#include "runtime/Value.h"
+#include "tools/replay/Json.h"
+
+namespace {
+
+struct MappingCase {
+    const char* name;
+    app::Size window, drawable;
+    rt::Point in, expected;
+};
+
+TEST(WindowToStage, UndoesTheLetterbox) {
+    const MappingCase cases[] = {
+        {"exact fit at twice the size", {640, 960}, {640, 960}, {320, 480}, {160, 240}},
+        {"top left corner of the stage", {640, 960}, {640, 960}, {0, 0}, {0, 0}},
+        {"wide window: bars left and right", {1000, 480}, {1000, 480}, {340, 0}, {0, 0}},
+        {"wide window: right edge of the stage", {1000, 480}, {1000, 480}, {660, 480}, {320, 480}},
+        {"tall window: bars above and below", {320, 680}, {320, 680}, {0, 100}, {0, 0}},
+        {"point on a bar lies off the stage", {1000, 480}, {1000, 480}, {10, 240}, {-330, 240}},
+        {"uneven scale picks the smaller ratio", {900, 960}, {900, 960}, {450, 480}, {160, 240}},
+        {"high-density drawable, window points", {320, 480}, {640, 960}, {160, 240}, {160, 240}},
+        {"high-density drawable with bars", {500, 480}, {1000, 960}, {90, 0}, {0, 0}},
+        {"odd sizes keep the centre", {321, 481}, {321, 481}, {160.5, 240.5}, {160, 240}},
+    };
+    for (const auto& c : cases) {
+        rt::Point p = app::windowToStage(c.in, c.window, c.drawable);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-9) << c.name;
+        EXPECT_NEAR(p.y, c.expected.y, 1e-9) << c.name;
+    }
+}
+
+TEST(WindowToStage, RoundTripsThroughTheLetterbox) {
+    for (app::Size out : {app::Size{640, 960}, app::Size{1280, 720}, app::Size{333, 999}}) {
+        auto box = app::Letterbox::fit(out);
+        rt::Point back = box.toStage(box.toOutput({123.25, 456.5}));
+        EXPECT_NEAR(back.x, 123.25, 1e-9);
+        EXPECT_NEAR(back.y, 456.5, 1e-9);
+    }
+}
+
+TEST(WindowToStage, EmptyWindowDoesNotDivideByZero) {
+    rt::Point p = app::windowToStage({5, 5}, {0, 0}, {0, 0});
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+struct OptionsCase {
+    std::vector<std::string_view> args;
+    app::ParsedOptions::Action action;
+    double scale;
+    long frames;
+};
+
+TEST(AppOptions, ParsesEachFormAndRejectsTheRest) {
+    using A = app::ParsedOptions::Action;
+    const OptionsCase cases[] = {
+        {{}, A::Run, 2, 0},
+        {{"--scale", "3"}, A::Run, 3, 0},
+        {{"--scale=1.5"}, A::Run, 1.5, 0},
+        {{"--frames", "300"}, A::Run, 2, 300},
+        {{"--scale", "1", "--frames=24"}, A::Run, 1, 24},
+        {{"--help"}, A::Help, 2, 0},
+        {{"--scale", "3", "--version"}, A::Version, 3, 0},
+        {{"--bogus"}, A::Error, 2, 0},
+        {{"game.swf"}, A::Error, 2, 0},
+        {{"--scale"}, A::Error, 2, 0},
+        {{"--scale", "0"}, A::Error, 2, 0},
+        {{"--scale", "x2"}, A::Error, 2, 0},
+        {{"--scale", "nan"}, A::Error, 2, 0},
+        {{"--scale", "2px"}, A::Error, 2, 0},
+        {{"--frames", "2.5"}, A::Error, 2, 0},
+        {{"--frames", "0"}, A::Error, 2, 0},
+        {{"--frames=-3"}, A::Error, 2, 0},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (auto a : c.args) shown += std::string(a) + " ";
+        auto parsed = app::parseOptions(c.args);
+        EXPECT_EQ(parsed.action, c.action) << shown;
+        if (c.action == A::Run) {
+            EXPECT_EQ(parsed.options.scale, c.scale) << shown;
+            EXPECT_EQ(parsed.options.frames, c.frames) << shown;
+        }
+        if (c.action == A::Error) {
+            EXPECT_FALSE(parsed.error.empty()) << shown;
+        }
+    }
+}
+
+TEST(AppOptions, ErrorNamesTheOffendingOption) {
+    auto parsed = app::parseOptions({"--fullscreen"});
+    EXPECT_NE(parsed.error.find("--fullscreen"), std::string::npos) << parsed.error;
+}
+
+// Two frames of 7 x 5 pixels with a few pixels changed between them, padded rows like cairo's.
+class ChangedRect : public ::testing::Test {
+protected:
+    static constexpr int kW = 7, kH = 5, kStride = 32;
+    std::vector<uint8_t> a = std::vector<uint8_t>(kStride * kH, 0x11), b = a;
+    void setPixel(int x, int y, uint32_t v) { std::memcpy(&b[y * kStride + x * 4], &v, 4); }
+    std::optional<app::PixelRect> changed() { return app::changedRect(a.data(), b.data(), kW, kH, kStride); }
+};
+
+TEST_F(ChangedRect, NothingChangedUploadsNothing) { EXPECT_FALSE(changed()); }
+
+TEST_F(ChangedRect, OnePixelGivesOnePixel) {
+    setPixel(3, 2, 0xff000000);
+    EXPECT_EQ(changed(), (app::PixelRect{3, 2, 1, 1}));
+}
+
+TEST_F(ChangedRect, SpansAllChangedPixelsAcrossRows) {
+    setPixel(5, 0, 1);
+    setPixel(1, 3, 2);
+    EXPECT_EQ(changed(), (app::PixelRect{1, 0, 5, 4}));
+}
+
+TEST_F(ChangedRect, CornersGiveTheWholeFrame) {
+    setPixel(0, 0, 1);
+    setPixel(kW - 1, kH - 1, 1);
+    EXPECT_EQ(changed(), (app::PixelRect{0, 0, kW, kH}));
+}
+
+TEST_F(ChangedRect, PaddingBeyondTheRowIsIgnored) {
+    b[kStride - 1] = 0x99;  // past the last pixel of row 0
+    EXPECT_FALSE(changed());
+}
+
+TEST(JsonNumbers, ShortestExactForm) {
+    const std::pair<double, const char*> cases[] = {
+        {4950, "4950"},     {-153.75, "-153.75"}, {0, "0"},         {-0.0, "0"},
+        {0.1, "0.1"},       {1.0 / 3, "0.3333333333333333"},       {347.15, "347.15"},
+        {1e21, "1e+21"},    {123456789012, "123456789012"},        {1e-7, "1e-7"},
+        {rt::NaN, "\"NaN\""}, {INFINITY, "\"Infinity\""},          {-INFINITY, "\"-Infinity\""},
+    };
+    for (auto [v, text] : cases) EXPECT_EQ(replay::formatNumber(v), text) << v;
+    // Every finite form reads back to the same double.
+    for (double v : {0.1, 347.15, -153.75, 1.0 / 3, 2.5e-300, 1.7e308})
+        EXPECT_EQ(std::strtod(replay::formatNumber(v).c_str(), nullptr), v);
+}
+
+TEST(JsonWriter, EscapesStringsAndNests) {
+    replay::JsonWriter w;
+    w.beginObject().key("text").value("a \"b\"\\\n\t\x01 é");
+    w.key("list").beginArray().value(1).beginArray().endArray().null().value(true).endArray();
+    w.key("empty").beginObject().endObject().endObject();
+    EXPECT_EQ(w.str(), R"({"text":"a \"b\"\\\n\t\u0001 é","list":[1,[],null,true],"empty":{}})");
+    auto doc = testjson::parse(w.str());
+    EXPECT_EQ(doc["text"].string, "a \"b\"\\\n\t\x01 é");
+}
+
+}  // namespace
