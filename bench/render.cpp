@@ -169,6 +169,19 @@ void addTexts(rt::Movie& m) {
     }
 }
 
+// The film strip's two copies on frame `step` of its 20-frame loop: they move right 1.15 or 1.10 px a
+// frame in the strip's own pixels.
+Matrix stripAt(int step, bool lower) {
+    double x = -21.25 + 21.6 * (step % 20) / 19;
+    return Matrix::at(170 + x * 0.49355, lower ? 200 + 55 * 0.71608 : 200 - 49 * 0.71608, 0.49355,
+                      lower ? -0.71608 : 0.71608);
+}
+
+std::vector<uint16_t>& stripDepths() {
+    static std::vector<uint16_t> d;
+    return d;
+}
+
 std::shared_ptr<rt::Movie> busyFrame() {
     makeDesert();
     auto m = std::make_shared<rt::Movie>();
@@ -188,8 +201,9 @@ std::shared_ptr<rt::Movie> busyFrame() {
         w.place(1, depth++, id, at, {}, cx);
         ++shapes;
     };
-    place(kStrip, Matrix::at(170 - 21.25 * 0.49355, 200 - 49 * 0.71608, 0.49355, 0.71608));
-    place(kStrip, Matrix::at(170 - 21.25 * 0.49355, 200 + 55 * 0.71608, 0.49355, -0.71608));
+    stripDepths() = {depth, uint16_t(depth + 1)};
+    place(kStrip, stripAt(0, false));
+    place(kStrip, stripAt(0, true));
     place(kRing, Matrix::at(170, 230));
     place(kCross, Matrix::at(60, 300));
     for (int i = 0; i < 5; ++i) place(kBar, Matrix::at(160, 300 + 26 * i));
@@ -238,6 +252,40 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame)->ArgsProduct({{1, 2}, {0, 1}})->ArgNames({"scale", "cached"})->Unit(benchmark::kMillisecond);
 
+// The same frame with the film strip running, as it does through the whole game: the frame as a whole
+// never holds still, only its still parts are flattened.
+void BM_DrawFrameStripRunning(benchmark::State& state) {
+    int scale = int(state.range(0));
+    Frame& f = frame();
+    render::Renderer r(*f.movie, benchAssets);
+    r.setCaching(state.range(1) != 0);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320 * scale, 480 * scale);
+    auto upper = f.player.mainTimeline()->childAtDepth(stripDepths()[0]);
+    auto lower = f.player.mainTimeline()->childAtDepth(stripDepths()[1]);
+    int step = 0;
+    auto advance = [&] {
+        ++step;
+        upper->setMatrix(stripAt(step, false));
+        lower->setMatrix(stripAt(step, true));
+    };
+    for (int i = 0; i < 40; ++i) {  // two rounds of the loop: every position seen
+        advance();
+        r.draw(f.player.stage(), out);
+    }
+    for (auto _ : state) {
+        advance();
+        r.draw(f.player.stage(), out);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(out));
+    }
+    upper->setMatrix(stripAt(0, false));
+    lower->setMatrix(stripAt(0, true));
+    cairo_surface_destroy(out);
+}
+BENCHMARK(BM_DrawFrameStripRunning)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgNames({"scale", "cached"})
+    ->Unit(benchmark::kMillisecond);
+
 // Both ways must give the same picture: they may differ only in the anti-aliasing of edge pixels.
 void checkAgreement(int scale) {
     Frame& f = frame();
@@ -247,8 +295,7 @@ void checkAgreement(int scale) {
     cairo_surface_t* a = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_surface_t* b = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     full.draw(f.player.stage(), a);
-    cached.draw(f.player.stage(), b);
-    cached.draw(f.player.stage(), b);
+    for (int frame = 0; frame < 6; ++frame) cached.draw(f.player.stage(), b);
     int worst = 0, over16 = 0, over64 = 0;
     for (int y = 0; y < h; ++y) {
         auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
@@ -288,13 +335,14 @@ int main(int argc, char** argv) {
     checkAgreement(2);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (int scale : {1, 2}) {
-        std::string base = "BM_DrawFrame/scale:" + std::to_string(scale);
-        auto full = reporter.ms.find(base + "/cached:0"), cached = reporter.ms.find(base + "/cached:1");
-        if (full == reporter.ms.end() || cached == reporter.ms.end()) continue;
-        std::printf("scale %d: full redraw %.3f ms, cached %.3f ms: %.1f times faster\n", scale, full->second,
-                    cached->second, full->second / cached->second);
-    }
+    for (std::string name : {"BM_DrawFrame", "BM_DrawFrameStripRunning"})
+        for (int scale : {1, 2}) {
+            std::string base = name + "/scale:" + std::to_string(scale);
+            auto full = reporter.ms.find(base + "/cached:0"), cached = reporter.ms.find(base + "/cached:1");
+            if (full == reporter.ms.end() || cached == reporter.ms.end()) continue;
+            std::printf("%s at scale %d: full redraw %.3f ms, cached %.3f ms: %.1f times faster\n", name.c_str(),
+                        scale, full->second, cached->second, full->second / cached->second);
+        }
     benchmark::Shutdown();
     return 0;
 }

@@ -24,6 +24,7 @@ std::size_t RasterKeyHash::operator()(const RasterKey& k) const {
     if (!k.text.empty()) mix(h, std::hash<std::string>()(k.text));
     for (double v : {k.a, k.b, k.c, k.d}) mix(h, std::bit_cast<uint64_t>(v));
     mix(h, std::size_t(k.qx) * 131 + std::size_t(k.qy));
+    mix(h, k.content);
     const auto& c = k.colour;
     mix(h, (std::size_t(uint16_t(c.rm)) << 48) | (std::size_t(uint16_t(c.gm)) << 32) |
                (std::size_t(uint16_t(c.bm)) << 16) | uint16_t(c.am));

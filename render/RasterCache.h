@@ -1,8 +1,9 @@
 #pragma once
-// Rasters of drawings that do not change, kept between frames. A raster is made for one definition
-// under one linear map (scale, rotation, skew) and one sub-pixel phase of its position, with the colour
-// part of its colour transform baked in; it is then copied to any whole-pixel position, which costs a
-// plain copy. Opacity is not part of the key, so a fading drawing keeps its raster.
+// Rasters of drawings that do not change, kept between frames. A raster is made for one definition (or
+// one still clip with everything it holds) under one linear map (scale, rotation, skew) and one sub-pixel
+// phase of its position, with the colour part of its colour transform baked in; it is then copied to any
+// whole-pixel position, which costs a plain copy. Opacity is not part of the key, so a fading drawing
+// keeps its raster.
 #include <cairo.h>
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct RasterKey {
     double a = 1, b = 0, c = 0, d = 1;
     int qx = 0, qy = 0;  // sub-pixel phase in 1/kPhaseSteps of a device pixel
     rt::ColorTransform colour{};
+    std::size_t content = 0;  // clips: what they hold and where
     bool operator==(const RasterKey&) const = default;
 };
 

@@ -143,6 +143,7 @@ bool Resources::drawSvg(cairo_t* cr, const std::string& asset, const rt::Rect& b
     cairo_save(cr);
     cairo_translate(cr, box.xmin, box.ymin);
     cairo_scale(cr, box.width() / vb.width, box.height() / vb.height);
+    cairo_translate(cr, -vb.x, -vb.y);
     // A viewport equal to the viewBox maps the document's coordinates onto themselves, so the scale above
     // alone stretches the picture (whatever its preserveAspectRatio says).
     GError* error = nullptr;

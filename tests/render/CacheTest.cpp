@@ -105,15 +105,17 @@ TEST(Cache, CachedAndDirectDrawingsAgreeAtSubPixelPositions) {
         render::Renderer cached(*sc.movie, testAssets), direct(*sc.movie, testAssets);
         direct.setCaching(false);
         Image a(c.w, c.h), b(c.w, c.h), d(c.w, c.h);
-        draw(cached, sc, a);  // makes the rasters
-        draw(cached, sc, b);  // copies them
+        draw(cached, sc, a);  // makes the drawings' rasters
+        for (int frame = 0; frame < 5; ++frame) draw(cached, sc, b);  // copies them, then flattens still clips
         draw(direct, sc, d);
         EXPECT_GT(cached.cacheStats().hits, 0u);
         std::string where = "dx " + std::to_string(c.dx) + " at " + std::to_string(c.w) + "x" + std::to_string(c.h);
-        Comparison second = compare(b, d);
-        EXPECT_LE(second.differing, 8) << where << ", worst " << second.worst;
-        EXPECT_LE(second.worst, 96) << where;
-        EXPECT_EQ(compare(a, b).worst, 0) << where << ": the first and second cached frames";
+        for (const Image* cachedFrame : {&a, &b}) {
+            Comparison cmp = compare(*cachedFrame, d);
+            std::string which = cachedFrame == &a ? "first frame" : "flattened frame";
+            EXPECT_LE(cmp.differing, 8) << where << ", " << which << ", worst " << cmp.worst;
+            EXPECT_LE(cmp.worst, 96) << where << ", " << which;
+        }
     }
 }
 
@@ -143,6 +145,55 @@ TEST(Cache, RastersFollowPositionsInTwips) {
     }
     EXPECT_GE(last, 250);
     EXPECT_GE(cached.cacheStats().hits, 20u);
+}
+
+// A clip that held still is drawn from one raster; any change inside it (a child moved, re-coloured,
+// a field's text, a button's state) shows on the very next frame.
+TEST(Cache, AStillClipShowsAChangeInsideItAtOnce) {
+    Scene sc;
+    sc.movie->characters[kVeil] = rectShape(0, 0, 20, 20, rgb(0x000000));
+    rt::EditTextDef f;
+    f.box = {-2, -2, 65.05, 24};
+    f.font = kFont;
+    f.size = 18;
+    f.color = rgb(0x000000);
+    f.initialText = "";
+    sc.movie->characters[kFont] = rt::FontDef{"Busorama Md BT", "fonts/busorama.ttf"};
+    sc.movie->characters[kField] = f;
+    rt::SpriteDef holder;
+    movie::TimelineWriter(holder).place(1, 1, kVeil, Matrix::at(0, 0)).place(1, 2, kField, Matrix::at(0, 50));
+    sc.movie->characters[kClip] = holder;
+    sc.main.place(1, 1, kClip, Matrix::at(100, 100));
+    auto& p = sc.start();
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(p.mainTimeline()->childAtDepth(1));
+    auto block = clip->childAtDepth(1);
+    auto field = std::dynamic_pointer_cast<rt::TextField>(clip->childAtDepth(2));
+    render::Renderer r(*sc.movie, testAssets);
+    Image out(320, 480);
+    auto stillFrames = [&] {
+        for (int i = 0; i < 5; ++i) draw(r, sc, out);
+    };
+    stillFrames();
+    EXPECT_EQ(out.at(110, 110).r, 0);
+    block->setMatrix(Matrix::at(40, 0));
+    draw(r, sc, out);
+    EXPECT_EQ(out.at(110, 110).r, 255) << "moved away";
+    EXPECT_EQ(out.at(150, 110).r, 0) << "moved here";
+    stillFrames();
+    block->setColorTransform({0, 256, 256, 256, 255, 0, 0, 0});
+    draw(r, sc, out);
+    EXPECT_EQ(out.at(150, 110).r, 255) << "turned red";
+    stillFrames();
+    auto inkInField = [&] {
+        int ink = 0;
+        for (int y = 150; y < 175; ++y)
+            for (int x = 100; x < 165; ++x) ink += out.at(x, y).r < 128;
+        return ink;
+    };
+    EXPECT_EQ(inkInField(), 0);
+    field->set_text("4950");
+    draw(r, sc, out);
+    EXPECT_GT(inkInField(), 40) << "the new text";
 }
 
 TEST(Cache, BrokenAssetsAreReportedOnceAndSkipped) {

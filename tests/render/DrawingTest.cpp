@@ -117,6 +117,28 @@ TEST(Drawing, BitmapFillsSampleNearestWhenNotSmoothed) {
     }
 }
 
+// An SVG picture's viewBox, wherever its origin, is stretched over the drawing's box.
+TEST(Drawing, SvgPicturesFillTheirBoxes) {
+    addText("test/flag.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-10 -5 20 10'>"
+            "<rect x='-10' y='-5' width='20' height='10' fill='#ff0000'/><circle r='2' fill='#00ff00'/></svg>");
+    Scene sc;
+    rt::ShapeDef s;
+    s.svgAsset = "test/flag.svg";
+    s.svgBox = {-50, -10, 50, 10};
+    sc.movie->characters[kRed] = s;
+    sc.main.place(1, 1, kRed, Matrix::at(100, 60));
+    sc.start();
+    render::Renderer r(*sc.movie, testAssets);
+    Image out(320, 480);
+    draw(r, sc, out);
+    expectNear(out.at(51, 51), rgb(0xff0000), 0, "top left corner");
+    expectNear(out.at(148, 68), rgb(0xff0000), 0, "bottom right corner");
+    expectNear(out.at(100, 60), rgb(0x00ff00), 0, "the centre");
+    expectNear(out.at(151, 60), rgb(0xffffff), 0, "right of the box");
+    expectNear(out.at(100, 48), rgb(0xffffff), 0, "above the box");
+}
+
 TEST(Drawing, OutputsOfOtherProportionsGetBlackBarsAndACentredStage) {
     Scene sc;
     sc.movie->characters[kRed] = rectShape(0, 0, 320, 480, rgb(0xff0000));

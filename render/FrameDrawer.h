@@ -1,0 +1,103 @@
+#pragma once
+// The renderer's inner workings: the walk down the display list, leaves drawn directly or copied from
+// their rasters, and still clips flattened into one raster.
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "render/Leaf.h"
+#include "render/RasterCache.h"
+#include "render/Resources.h"
+#include "runtime/DisplayObject.h"
+
+namespace render {
+
+// A colour transform split into what can be baked into a drawing's colours and an opacity applied when
+// the drawing is composited. The opacity is a layer's: overlapping parts of one drawing do not show
+// through each other. An additive alpha does not split off, so it stays with the colours.
+struct SplitColour {
+    rt::ColorTransform colour;
+    double alpha = 1;
+};
+SplitColour splitColour(const rt::ColorTransform& ct);
+
+// Whole device pixels covering a rectangle, with a pixel to spare for anti-aliased edges.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    static PixelBox around(const rt::Rect& r);
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+};
+
+// A device position split into whole pixels and a phase rounded to 1/kPhaseSteps of a pixel; `phase` is
+// the map with the linear part of the original and the phase alone as its translation.
+struct SubPixel {
+    double x = 0, y = 0;
+    int qx = 0, qy = 0;
+    rt::Affine phase;
+    static SubPixel of(const rt::Affine& m);
+};
+
+class FrameDrawer {
+public:
+    FrameDrawer(const rt::Movie& movie, Resources::Source assets);
+
+    // Draws the stage into `cr` with `base` mapping stage pixels to the output's.
+    void drawStage(cairo_t* cr, const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view);
+    void setCaching(bool on);
+    // Rasters are made for one output scale; a new scale drops them all.
+    void setScale(double scale);
+    RasterCache::Stats stats() const { return cache_.stats(); }
+
+private:
+    // What the renderer remembers of one display object between frames, to choose how to draw it.
+    struct Track {
+        std::size_t lastKey = 0;
+        int misses = 0;  // leaves: raster look-ups missed in a row
+        int still = 0;   // clips: frames in a row with the same content and placement
+        uint64_t seen = 0;
+    };
+
+    void drawObject(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& parent,
+                    const rt::ColorTransform& parentCt);
+    void drawChildren(cairo_t* cr, const std::vector<std::shared_ptr<rt::DisplayObject>>& kids,
+                      const rt::Affine& m, const rt::ColorTransform& ct);
+    void clipTo(cairo_t* cr, const rt::DisplayObject& mask, const rt::Affine& parent);
+    void appendMask(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& parent);
+
+    // Leaves (LeafDrawing.cpp).
+    void drawLeaf(cairo_t* cr, const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
+                  const rt::ColorTransform& ct);
+    void drawDirect(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& ct,
+                    const rt::Rect& local);
+    bool drawCached(cairo_t* cr, const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
+                    const SplitColour& s, const rt::Rect& local);
+    cairo_surface_t* rasterise(const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour,
+                               const PixelBox& box);
+    void blit(cairo_t* cr, const Raster& r, double x, double y, double alpha);
+    bool worthKeeping(const PixelBox& box) const;
+
+    // Still clips (Flattening.cpp).
+    bool drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& m, const rt::ColorTransform& ct);
+    std::size_t signature(const rt::DisplayObject& o);
+    rt::Rect deviceBounds(const rt::DisplayObject& o, const rt::Affine& m);
+
+    static const std::vector<std::shared_ptr<rt::DisplayObject>>* childrenOf(const rt::DisplayObject& o);
+    void forgetStaleTracks();
+
+    const rt::Movie& movie_;
+    Resources res_;
+    LeafPainter painter_;
+    RasterCache cache_;
+    bool caching_ = true;
+    double scale_ = 0;
+    rt::Rect view_;  // what can show, in the device space being drawn into
+    uint64_t frame_ = 0;
+    std::unordered_map<const rt::DisplayObject*, Track> tracks_;
+    std::unordered_map<const rt::DisplayObject*, std::size_t> signatures_;  // this frame's, of clips
+};
+
+}  // namespace render
