@@ -65,25 +65,15 @@ void MainTimeline::reiniciador(rt::MouseEvent&) {
 // Each button silences everything and sends the music clip to one frame; the clip's frames start the
 // tracks. Pressing the button of the frame shown leaves the clip playing on to the next track.
 
-void MainTimeline::music1(rt::MouseEvent&) {
+void MainTimeline::music1(rt::MouseEvent&) { chooseMusic(2); }
+void MainTimeline::music2(rt::MouseEvent&) { chooseMusic(3); }
+void MainTimeline::music3(rt::MouseEvent&) { chooseMusic(4); }
+void MainTimeline::music4(rt::MouseEvent&) { chooseMusic(5); }
+void MainTimeline::musicstop(rt::MouseEvent&) { chooseMusic(1); }
+
+void MainTimeline::chooseMusic(int frame) {
     rt::SoundMixer::stopAll();
-    paramusica->gotoAndPlay(2);
-}
-void MainTimeline::music2(rt::MouseEvent&) {
-    rt::SoundMixer::stopAll();
-    paramusica->gotoAndPlay(3);
-}
-void MainTimeline::music3(rt::MouseEvent&) {
-    rt::SoundMixer::stopAll();
-    paramusica->gotoAndPlay(4);
-}
-void MainTimeline::music4(rt::MouseEvent&) {
-    rt::SoundMixer::stopAll();
-    paramusica->gotoAndPlay(5);
-}
-void MainTimeline::musicstop(rt::MouseEvent&) {
-    rt::SoundMixer::stopAll();
-    paramusica->gotoAndPlay(1);
+    paramusica->gotoAndPlay(frame);
 }
 
 }  // namespace morvenda_fla

@@ -75,6 +75,10 @@ public:
     void frame138();
     void frame300();
     void frame301();
+
+private:
+    // What every music handler does: silence everything, then send the music clip to `frame`.
+    void chooseMusic(int frame);
 };
 
 }  // namespace morvenda_fla
