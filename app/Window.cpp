@@ -5,10 +5,15 @@
 namespace app {
 
 Window::Window(const char* title, Size initialSize) {
+    // The picture is made by cairo on the CPU at the drawable's size, so the window needs no more than a
+    // copy to the screen. SDL's software renderer does that without loading a GL driver, which would
+    // cost several times the game's own memory. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in
+    // the environment still take precedence.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initialSize.w, initialSize.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
-    // Any renderer will do (a software one on machines without a GPU); the picture comes from cairo.
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!sdlRenderer_) {
         std::string reason = SDL_GetError();
