@@ -147,6 +147,14 @@ PngInfo readPngHeader(const std::string& path) {
     return {true, be32(16), be32(20)};
 }
 
+TEST(ReplayScript, StartFailsWhenTheTitleScreenNeverComes) {
+    // After the first start the main timeline stays on the game screen.
+    auto r = replay("start\nstate\nstart\nstate\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("line 3: "), std::string::npos) << r.err;
+    EXPECT_EQ(testjson::parseLines(r.out).size(), 1u) << "the commands before it ran";
+}
+
 TEST(ReplayPng, WritesTheStageAtTheScaleGiven) {
     testproc::TempDir dir;
     const std::pair<std::vector<std::string>, std::pair<uint32_t, uint32_t>> cases[] = {
