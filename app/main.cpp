@@ -15,6 +15,9 @@
 #include "render/Renderer.h"
 #include "runtime/Player.h"
 
+// For sanitizer builds: the D-Bus library SDL connects through keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 constexpr const char* kTitle = "Foto al Vuelo";
