@@ -13,8 +13,11 @@ struct PixelRect {
 };
 
 // `a` and `b` are `width` x `height` 32-bit pixels with rows `stride` bytes apart. Empty when equal.
-inline std::optional<PixelRect> changedRect(const uint8_t* a, const uint8_t* b, int width, int height, int stride) {
-    auto row = [stride](const uint8_t* p, int y) { return reinterpret_cast<const uint32_t*>(p + std::size_t(y) * stride); };
+inline std::optional<PixelRect> changedRect(const uint8_t* a, const uint8_t* b, int width, int height,
+                                            int stride) {
+    auto row = [stride](const uint8_t* p, int y) {
+        return reinterpret_cast<const uint32_t*>(p + std::size_t(y) * stride);
+    };
     const std::size_t rowBytes = std::size_t(width) * 4;
     int top = 0;
     while (top < height && std::memcmp(row(a, top), row(b, top), rowBytes) == 0) ++top;

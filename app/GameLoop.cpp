@@ -12,9 +12,15 @@ GameLoop::GameLoop(rt::Player& player, render::Renderer& renderer, Window& windo
           // Input between frame steps carries the time it happened.
           player_.setInputTime(nowMs());
           switch (action) {
-          case PointerAction::Down: player_.pointerDown(p); break;
-          case PointerAction::Move: player_.pointerMove(p); break;
-          case PointerAction::Up: player_.pointerUp(p); break;
+              case PointerAction::Down:
+                  player_.pointerDown(p);
+                  break;
+              case PointerAction::Move:
+                  player_.pointerMove(p);
+                  break;
+              case PointerAction::Up:
+                  player_.pointerUp(p);
+                  break;
           }
       }),
       originTicks_(SDL_GetPerformanceCounter()),
@@ -25,17 +31,20 @@ double GameLoop::nowMs() const { return double(SDL_GetPerformanceCounter() - ori
 bool GameLoop::handle(const SDL_Event& event) {
     if (input_.handle(event, window_.windowSize(), window_.drawableSize())) return true;
     switch (event.type) {
-    case SDL_QUIT: return false;  // also what SDL turns SIGINT and SIGTERM into
-    case SDL_KEYDOWN: return event.key.keysym.sym != SDLK_ESCAPE;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            window_.resized();
-            redraw_ = true;
-        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            window_.refresh();
-        }
-        return true;
-    default: return true;
+        case SDL_QUIT:
+            return false;  // also what SDL turns SIGINT and SIGTERM into
+        case SDL_KEYDOWN:
+            return event.key.keysym.sym != SDLK_ESCAPE;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                window_.resized();
+                redraw_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                window_.refresh();
+            }
+            return true;
+        default:
+            return true;
     }
 }
 

@@ -18,14 +18,14 @@ struct LoopStats {
 };
 
 class GameLoop {
-public:
+  public:
     GameLoop(rt::Player& player, render::Renderer& renderer, Window& window);
 
     // Runs until the window closes, Escape is pressed, the process is asked to end, or `maxSteps` frame
     // steps have run (0: no limit).
     LoopStats run(uint64_t maxSteps);
 
-private:
+  private:
     double nowMs() const;
     // Handles one event; false when it asks to quit.
     bool handle(const SDL_Event& event);

@@ -14,7 +14,7 @@ namespace app {
 enum class PointerAction { Down, Move, Up };
 
 class PointerInput {
-public:
+  public:
     // `deliver` receives each pointer action with its stage point.
     using Sink = std::function<void(PointerAction, rt::Point)>;
     explicit PointerInput(Sink deliver) : deliver_(std::move(deliver)) {}
@@ -23,7 +23,7 @@ public:
     // Returns whether the event was pointer input.
     bool handle(const SDL_Event& event, Size window, Size drawable);
 
-private:
+  private:
     void mouse(PointerAction action, int x, int y, Size window, Size drawable);
     void finger(PointerAction action, const SDL_TouchFingerEvent& f, Size window, Size drawable);
 

@@ -33,7 +33,8 @@ struct Letterbox {
 // A point in window coordinates (what mouse events report) as a stage point. The drawable can be larger
 // than the window on high-density screens, so the point is first brought to drawable pixels, where the
 // letterbox is drawn. Points on the bars map outside 0..320 x 0..480, as a touch off the stage should.
-inline rt::Point windowToStage(rt::Point window, Size windowSize, Size drawableSize, Size stage = {320, 480}) {
+inline rt::Point windowToStage(rt::Point window, Size windowSize, Size drawableSize,
+                               Size stage = {320, 480}) {
     double kx = windowSize.w > 0 ? double(drawableSize.w) / windowSize.w : 1;
     double ky = windowSize.h > 0 ? double(drawableSize.h) / windowSize.h : 1;
     return Letterbox::fit(drawableSize, stage).toStage({window.x * kx, window.y * ky});

@@ -35,7 +35,9 @@ Mix_Chunk* MixerOutput::chunkFor(const rt::SoundDef& sound) {
         auto bytes = assets::get(sound.asset);
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (!chunk) std::fprintf(stderr, "morvenda: cannot decode sound '%s': %s\n", sound.asset.c_str(), SDL_GetError());
+        if (!chunk)
+            std::fprintf(stderr, "morvenda: cannot decode sound '%s': %s\n", sound.asset.c_str(),
+                         SDL_GetError());
     } catch (const assets::AssetError& e) {
         std::fprintf(stderr, "morvenda: %s\n", e.what());
     }

@@ -12,7 +12,7 @@
 namespace app {
 
 class MixerOutput : public rt::SoundOutput {
-public:
+  public:
     // Opens the audio device; null (after one line on stderr) when there is none, and the game runs silent.
     static std::unique_ptr<MixerOutput> open();
     ~MixerOutput() override;
@@ -27,7 +27,7 @@ public:
     // full volume, so the sum stays clear of the clipping that would turn it into noise.
     static constexpr int kChannelVolume = 23;  // MIX_MAX_VOLUME / sqrt(32)
 
-private:
+  private:
     MixerOutput() = default;
     Mix_Chunk* chunkFor(const rt::SoundDef& sound);
 

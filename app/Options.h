@@ -68,7 +68,8 @@ inline ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
             result.action = ParsedOptions::Action::Version;
             return result;
         }
-        if (arg != "--scale" && arg != "--frames") return fail("unknown option '" + std::string(args[i]) + "'");
+        if (arg != "--scale" && arg != "--frames")
+            return fail("unknown option '" + std::string(args[i]) + "'");
         if (!hasValue) {
             if (i + 1 == args.size()) return fail(std::string(arg) + " needs a value");
             value = args[++i];
@@ -79,7 +80,8 @@ inline ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
                 return fail("--scale wants a number from 0.5 to 8, not '" + std::string(value) + "'");
             result.options.scale = number;
         } else {
-            if (!detail::parseNumber(value, number) || number < 1 || number != std::floor(number) || number > 1e9)
+            if (!detail::parseNumber(value, number) || number < 1 || number != std::floor(number) ||
+                number > 1e9)
                 return fail("--frames wants a whole number of at least 1, not '" + std::string(value) + "'");
             result.options.frames = long(number);
         }

@@ -11,8 +11,8 @@ Window::Window(const char* title, Size initialSize) {
     // the environment still take precedence.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initialSize.w, initialSize.h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initialSize.w,
+                               initialSize.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!sdlRenderer_) {
@@ -52,12 +52,14 @@ void Window::makeBuffers() {
     size_ = drawableSize();
     if (size_.w <= 0 || size_.h <= 0) size_ = {1, 1};
     // cairo's ARGB32 is a native-endian 32-bit word, which is SDL's ARGB8888 on every byte order.
-    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size_.w, size_.h);
+    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size_.w,
+                                 size_.h);
     if (!texture_) throw WindowError(std::string("cannot make the window's texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     for (auto& frame : frames_) {
         frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size_.w, size_.h);
-        if (cairo_surface_status(frame) != CAIRO_STATUS_SUCCESS) throw WindowError("out of memory for the frame");
+        if (cairo_surface_status(frame) != CAIRO_STATUS_SUCCESS)
+            throw WindowError("out of memory for the frame");
     }
     fullUpload_ = true;
 }
@@ -94,7 +96,8 @@ void Window::present(render::Renderer& renderer, rt::Stage& stage) {
     if (!changed) return;  // the texture already shows this picture
 
     SDL_Rect rect{changed->x, changed->y, changed->w, changed->h};
-    SDL_UpdateTexture(texture_, &rect, pixels + std::size_t(rect.y) * stride + std::size_t(rect.x) * 4, stride);
+    SDL_UpdateTexture(texture_, &rect, pixels + std::size_t(rect.y) * stride + std::size_t(rect.x) * 4,
+                      stride);
     uploadedBytes_ += uint64_t(rect.w) * rect.h * 4;
     show();
 }

@@ -16,12 +16,12 @@
 namespace app {
 
 class WindowError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Window {
-public:
+  public:
     // Opens the window (SDL video must be initialised); throws WindowError with SDL's reason.
     Window(const char* title, Size initialSize);
     ~Window();
@@ -41,7 +41,7 @@ public:
     // How many bytes went to the texture, summed over the frames shown (for the frame statistics).
     uint64_t uploadedBytes() const { return uploadedBytes_; }
 
-private:
+  private:
     void makeBuffers();
     void releaseBuffers();
     void show();

@@ -39,8 +39,9 @@ int play(const app::Options& options) {
         return 1;
     }
     if (!hasDisplay()) {
-        std::fprintf(stderr, "morvenda: cannot open a window: no display available (DISPLAY and WAYLAND_DISPLAY "
-                             "reach no screen)\n");
+        std::fprintf(stderr,
+                     "morvenda: cannot open a window: no display available (DISPLAY and WAYLAND_DISPLAY "
+                     "reach no screen)\n");
         SDL_Quit();
         return 1;
     }
@@ -57,7 +58,8 @@ int play(const app::Options& options) {
             // Automated runs get a summary of what the run cost.
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
-            std::fprintf(stderr, "morvenda: %llu frame steps, %llu drawings, %.1f MB uploaded, peak memory %.1f MB\n",
+            std::fprintf(stderr,
+                         "morvenda: %llu frame steps, %llu drawings, %.1f MB uploaded, peak memory %.1f MB\n",
                          (unsigned long long)stats.steps, (unsigned long long)stats.frames,
                          window.uploadedBytes() / 1e6, usage.ru_maxrss / 1024.0);
         }
@@ -78,12 +80,17 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     app::ParsedOptions parsed = app::parseOptions(args);
     switch (parsed.action) {
-    case app::ParsedOptions::Action::Help: std::fputs(app::usageText(), stdout); return 0;
-    case app::ParsedOptions::Action::Version: std::printf("morvenda %s\n", MORVENDA_VERSION); return 0;
-    case app::ParsedOptions::Action::Error:
-        std::fprintf(stderr, "morvenda: %s\n\n%s", parsed.error.c_str(), app::usageText());
-        return 2;
-    case app::ParsedOptions::Action::Run: break;
+        case app::ParsedOptions::Action::Help:
+            std::fputs(app::usageText(), stdout);
+            return 0;
+        case app::ParsedOptions::Action::Version:
+            std::printf("morvenda %s\n", MORVENDA_VERSION);
+            return 0;
+        case app::ParsedOptions::Action::Error:
+            std::fprintf(stderr, "morvenda: %s\n\n%s", parsed.error.c_str(), app::usageText());
+            return 2;
+        case app::ParsedOptions::Action::Run:
+            break;
     }
     return play(parsed.options);
 }

@@ -16,13 +16,14 @@ struct Delivered {
 };
 
 class PointerInputTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<Delivered> got;
     app::PointerInput input{[this](PointerAction a, rt::Point p) { got.push_back({a, p}); }};
     app::Size window{640, 960};
 
     void send(const SDL_Event& e) { input.handle(e, window, window); }
-    static SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    static SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0,
+                                 Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event e{};
         e.type = type;
         e.button.which = which;
@@ -77,7 +78,8 @@ TEST_F(PointerInputTest, OnlyTheFirstFingerActsAsTheMouse) {
     send(fingerEvent(SDL_FINGERUP, 1, 0.2f, 0.2f));
     // Once the first finger is up, the next finger down is the new first finger.
     send(fingerEvent(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
-    EXPECT_EQ(actions(), (std::vector{PointerAction::Down, PointerAction::Move, PointerAction::Up, PointerAction::Down}));
+    EXPECT_EQ(actions(), (std::vector{PointerAction::Down, PointerAction::Move, PointerAction::Up,
+                                      PointerAction::Down}));
 }
 
 TEST_F(PointerInputTest, OtherButtonsAndStrayReleasesAreIgnored) {

@@ -105,7 +105,7 @@ TEST(AppOptions, ErrorNamesTheOffendingOption) {
 
 // Two frames of 7 x 5 pixels with a few pixels changed between them, padded rows like cairo's.
 class ChangedRect : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kW = 7, kH = 5, kStride = 32;
     std::vector<uint8_t> a = std::vector<uint8_t>(kStride * kH, 0x11), b = a;
     void setPixel(int x, int y, uint32_t v) { std::memcpy(&b[y * kStride + x * 4], &v, 4); }
@@ -138,10 +138,19 @@ TEST_F(ChangedRect, PaddingBeyondTheRowIsIgnored) {
 
 TEST(JsonNumbers, ShortestExactForm) {
     const std::pair<double, const char*> cases[] = {
-        {4950, "4950"},     {-153.75, "-153.75"}, {0, "0"},         {-0.0, "0"},
-        {0.1, "0.1"},       {1.0 / 3, "0.3333333333333333"},       {347.15, "347.15"},
-        {1e21, "1e+21"},    {123456789012, "123456789012"},        {1e-7, "1e-7"},
-        {rt::NaN, "\"NaN\""}, {INFINITY, "\"Infinity\""},          {-INFINITY, "\"-Infinity\""},
+        {4950, "4950"},
+        {-153.75, "-153.75"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.3333333333333333"},
+        {347.15, "347.15"},
+        {1e21, "1e+21"},
+        {123456789012, "123456789012"},
+        {1e-7, "1e-7"},
+        {rt::NaN, "\"NaN\""},
+        {INFINITY, "\"Infinity\""},
+        {-INFINITY, "\"-Infinity\""},
     };
     for (auto [v, text] : cases) EXPECT_EQ(replay::formatNumber(v), text) << v;
     // Every finite form reads back to the same double.

@@ -1,12 +1,11 @@
 // The window front end as a program: without a display it says so and fails cleanly; on a virtual
 // display it runs, and quits cleanly after its frame count or when asked to end.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,16 +27,19 @@ testproc::Environment onDisplay(const std::string& display) {
 
 // A private virtual X server that picks a free display number itself and tells it through a file.
 class VirtualDisplay {
-public:
+  public:
     VirtualDisplay() {
         if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 3, dir_.file("display").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x1024x24", "-nolisten", "tcp", nullptr};
-        if (posix_spawn(&pid_, "/usr/bin/Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_addopen(&actions, 3, dir_.file("display").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen", "0",
+                              "1024x1024x24", "-nolisten",  "tcp", nullptr};
+        if (posix_spawn(&pid_, "/usr/bin/Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+            pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         // The server writes its display number once it accepts clients.
         for (int i = 0; i < 250 && pid_ > 0 && display_.empty(); ++i) {
@@ -54,7 +56,7 @@ public:
     }
     const std::string& display() const { return display_; }
 
-private:
+  private:
     testproc::TempDir dir_;
     pid_t pid_ = -1;
     std::string display_;
@@ -78,7 +80,7 @@ TEST(FrontEnd, UnknownOptionIsAUsageError) {
 }
 
 class FrontEndOnVirtualDisplay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (x_.display().empty()) GTEST_SKIP() << "no Xvfb to run the window on";
     }

@@ -33,7 +33,7 @@ struct Json {
 };
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view text) : s_(text) {}
     Json document() {
         Json j = value();
@@ -42,8 +42,10 @@ public:
         return j;
     }
 
-private:
-    [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + " at " + std::to_string(i_)); }
+  private:
+    [[noreturn]] void fail(const char* what) {
+        throw std::runtime_error(std::string(what) + " at " + std::to_string(i_));
+    }
     void space() {
         while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\t' || s_[i_] == '\r')) ++i_;
     }
@@ -87,7 +89,9 @@ private:
         if (s_[i_] == '-') ++i_;
         if (i_ >= s_.size() || !isdigit(s_[i_])) fail("bad number");
         if (s_[i_] == '0' && i_ + 1 < s_.size() && isdigit(s_[i_ + 1])) fail("leading zero");
-        while (i_ < s_.size() && (isdigit(s_[i_]) || s_[i_] == '.' || s_[i_] == 'e' || s_[i_] == 'E' || s_[i_] == '+' || s_[i_] == '-')) ++i_;
+        while (i_ < s_.size() && (isdigit(s_[i_]) || s_[i_] == '.' || s_[i_] == 'e' || s_[i_] == 'E' ||
+                                  s_[i_] == '+' || s_[i_] == '-'))
+            ++i_;
         std::string text(s_.substr(start, i_ - start));
         char* end = nullptr;
         double v = std::strtod(text.c_str(), &end);
@@ -109,23 +113,42 @@ private:
             }
             char e = i_ < s_.size() ? s_[i_++] : 0;
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'u': {
-                if (i_ + 4 > s_.size()) fail("short \\u escape");
-                unsigned long code = std::strtoul(std::string(s_.substr(i_, 4)).c_str(), nullptr, 16);
-                i_ += 4;
-                if (code < 0x80) out += char(code);
-                else fail("\\u escape beyond ASCII is not expected here");
-                break;
-            }
-            default: fail("bad escape");
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'u': {
+                    if (i_ + 4 > s_.size()) fail("short \\u escape");
+                    unsigned long code = std::strtoul(std::string(s_.substr(i_, 4)).c_str(), nullptr, 16);
+                    i_ += 4;
+                    if (code < 0x80)
+                        out += char(code);
+                    else
+                        fail("\\u escape beyond ASCII is not expected here");
+                    break;
+                }
+                default:
+                    fail("bad escape");
             }
         }
     }

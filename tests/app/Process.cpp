@@ -42,15 +42,16 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }
 
 std::string scratchFile(const char* tag) {
-    std::string path = (std::filesystem::temp_directory_path() / (std::string("morvenda-") + tag + "-XXXXXX")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / (std::string("morvenda-") + tag + "-XXXXXX")).string();
     int fd = mkstemp(path.data());
     if (fd < 0) throw std::runtime_error("cannot make a scratch file");
     close(fd);
     return path;
 }
 
-pid_t spawn(std::vector<std::string> argv, const std::string& in, const std::string& out, const std::string& err,
-            const Environment& env) {
+pid_t spawn(std::vector<std::string> argv, const std::string& in, const std::string& out,
+            const std::string& err, const Environment& env) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);

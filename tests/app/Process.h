@@ -26,7 +26,7 @@ Result run(const std::vector<std::string>& argv, const std::string& input = "", 
 
 // A program left running while the test does something else; ended by its own id.
 class Background {
-public:
+  public:
     Background(const std::vector<std::string>& argv, const Environment& env = {});
     ~Background();
     Background(const Background&) = delete;
@@ -36,7 +36,7 @@ public:
     // Waits up to `timeoutMs` for the program to end; nullopt if it is still running.
     std::optional<Result> wait(int timeoutMs);
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string outPath_, errPath_;
     bool done_ = false;
@@ -44,13 +44,13 @@ private:
 
 // A scratch directory for one test, removed with everything in it at the end.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

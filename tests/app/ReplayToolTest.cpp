@@ -40,9 +40,10 @@ TEST(ReplayState, BeforePlayEveryKeyIsThereWithItsType) {
     const Json& s = lines[0];
     std::vector<std::string> keys;
     for (const auto& [k, v] : s.members) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"step", "main_frame", "nivel", "fallos", "puntos", "bonifica",
-                                              "intervalo", "personaje", "escenario", "cajan_puntos",
-                                              "cajan_bonifica", "intervals", "objects", "sounds", "sound_log"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"step", "main_frame", "nivel", "fallos", "puntos", "bonifica",
+                                        "intervalo", "personaje", "escenario", "cajan_puntos",
+                                        "cajan_bonifica", "intervals", "objects", "sounds", "sound_log"}));
     EXPECT_EQ(s["step"].number, 0);
     EXPECT_EQ(s["main_frame"].number, 1);
     for (const char* k : {"nivel", "fallos", "puntos", "bonifica"}) EXPECT_EQ(s[k].string, "NaN") << k;
@@ -102,7 +103,8 @@ TEST(ReplayState, SoundLogHoldsOnlyEventsSinceThePreviousState) {
 
 TEST(ReplayInput, TapsAndSlidesReachTheGame) {
     // On the title screen: a touch that slides off the start button does nothing, a tap starts the game.
-    auto lines = states("step 400\ndown " + kStartButton + "\nup 10 10\nstate\ntap " + kStartButton + "\nstate\n");
+    auto lines =
+        states("step 400\ndown " + kStartButton + "\nup 10 10\nstate\ntap " + kStartButton + "\nstate\n");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["main_frame"].number, 300);
     EXPECT_EQ(lines[1]["main_frame"].number, 301);
@@ -117,9 +119,9 @@ TEST(ReplayScript, CommentsBlankLinesAndSpacingAreIgnored) {
 
 TEST(ReplayScript, BadLineIsReportedWithItsNumberBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {
-        {"jump 3", "unknown command"}, {"step", "step"},       {"step -1", "step"},  {"step 2.5", "step"},
-        {"step 1 2", "step"},          {"step 1e99", "step"},  {"tap 1", "tap"},     {"tap a b", "tap"},
-        {"down 1 2 3", "down"},        {"state now", "state"}, {"png", "png"},       {"start 5", "start"},
+        {"jump 3", "unknown command"}, {"step", "step"},       {"step -1", "step"}, {"step 2.5", "step"},
+        {"step 1 2", "step"},          {"step 1e99", "step"},  {"tap 1", "tap"},    {"tap a b", "tap"},
+        {"down 1 2 3", "down"},        {"state now", "state"}, {"png", "png"},      {"start 5", "start"},
     };
     for (auto [line, mention] : cases) {
         auto r = replay("state\n# fine so far\n" + std::string(line) + "\nstate\n");
@@ -138,7 +140,9 @@ struct PngInfo {
 PngInfo readPngHeader(const std::string& path) {
     std::string bytes = testproc::readFile(path);
     PngInfo info;
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) return info;
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return info;
     auto be32 = [&bytes](std::size_t at) {
         uint32_t v = 0;
         for (int i = 0; i < 4; ++i) v = v << 8 | uint8_t(bytes[at + i]);

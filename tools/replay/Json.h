@@ -19,7 +19,8 @@ inline std::string formatNumber(double v) {
     if (v == 0) return "0";  // also -0
     char buf[64];
     double magnitude = std::fabs(v);
-    auto format = magnitude >= 1e-6 && magnitude < 1e21 ? std::chars_format::fixed : std::chars_format::scientific;
+    auto format =
+        magnitude >= 1e-6 && magnitude < 1e21 ? std::chars_format::fixed : std::chars_format::scientific;
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, format);
     std::string text(buf, ec == std::errc() ? end : buf);
     // The exponent without padding zeros: 1e-07 reads better as 1e-7.
@@ -31,7 +32,7 @@ inline std::string formatNumber(double v) {
 }
 
 class JsonWriter {
-public:
+  public:
     JsonWriter& beginObject() { return open('{'); }
     JsonWriter& endObject() { return close('}'); }
     JsonWriter& beginArray() { return open('['); }
@@ -59,7 +60,7 @@ public:
 
     const std::string& str() const { return out_; }
 
-private:
+  private:
     JsonWriter& open(char c) {
         separate();
         out_ += c;
@@ -90,21 +91,35 @@ private:
         out_ += '"';
         for (unsigned char c : s) {
             switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
-            case '\b': out_ += "\\b"; break;
-            case '\f': out_ += "\\f"; break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    out_ += esc;
-                } else {
-                    out_ += char(c);  // UTF-8 passes through unchanged
-                }
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\n':
+                    out_ += "\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
+                case '\b':
+                    out_ += "\\b";
+                    break;
+                case '\f':
+                    out_ += "\\f";
+                    break;
+                default:
+                    if (c < 0x20) {
+                        char esc[8];
+                        std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                        out_ += esc;
+                    } else {
+                        out_ += char(c);  // UTF-8 passes through unchanged
+                    }
             }
         }
         out_ += '"';

@@ -37,11 +37,20 @@ void Replay::stepOnce() {
 void Replay::pointer(Command::Kind kind, rt::Point p) {
     player_->setInputTime(double(player_->stepCount()) * player_->movie().frameMs());
     switch (kind) {
-    case Command::Kind::Tap: player_->tap(p); break;
-    case Command::Kind::Down: player_->pointerDown(p); break;
-    case Command::Kind::Move: player_->pointerMove(p); break;
-    case Command::Kind::Up: player_->pointerUp(p); break;
-    default: break;
+        case Command::Kind::Tap:
+            player_->tap(p);
+            break;
+        case Command::Kind::Down:
+            player_->pointerDown(p);
+            break;
+        case Command::Kind::Move:
+            player_->pointerMove(p);
+            break;
+        case Command::Kind::Up:
+            player_->pointerUp(p);
+            break;
+        default:
+            break;
     }
 }
 
@@ -50,7 +59,8 @@ rt::Point Replay::stepToTitleScreen(const Command& c) {
     if (!game) fail(c, "the main timeline is not the game's");
     for (int n = 0; !(game->currentFrame() == 300 && game->empezarjuego); ++n) {
         if (n == kStartStepLimit)
-            fail(c, "no start button on the title screen after " + std::to_string(kStartStepLimit) + " frame steps");
+            fail(c, "no start button on the title screen after " + std::to_string(kStartStepLimit) +
+                        " frame steps");
         stepOnce();
     }
     // The button's origin lies inside its face.
@@ -59,8 +69,10 @@ rt::Point Replay::stepToTitleScreen(const Command& c) {
 
 void Replay::writePng(const Command& c) {
     bool ok = false;
-    if (drawn_) ok = cairo_surface_write_to_png(drawn_, c.path.c_str()) == CAIRO_STATUS_SUCCESS;
-    else ok = renderer_->writePng(player_->stage(), c.path, scale_);
+    if (drawn_)
+        ok = cairo_surface_write_to_png(drawn_, c.path.c_str()) == CAIRO_STATUS_SUCCESS;
+    else
+        ok = renderer_->writePng(player_->stage(), c.path, scale_);
     if (!ok) fail(c, "cannot write '" + c.path + "'");
 }
 
@@ -81,21 +93,25 @@ void Replay::run(const std::vector<Command>& commands, std::ostream& out) {
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& c = commands[i];
         switch (c.kind) {
-        case Command::Kind::Step:
-            for (long n = 0; n < c.count; ++n) stepOnce();
-            break;
-        case Command::Kind::Start: {
-            rt::Point button = stepToTitleScreen(c);
-            keepDrawingBeforeInput(commands, i);
-            pointer(Command::Kind::Tap, button);
-            break;
-        }
-        case Command::Kind::State: out << report_.write(*player_) << '\n' << std::flush; break;
-        case Command::Kind::Png: writePng(c); break;
-        default:
-            keepDrawingBeforeInput(commands, i);
-            pointer(c.kind, {c.x, c.y});
-            break;
+            case Command::Kind::Step:
+                for (long n = 0; n < c.count; ++n) stepOnce();
+                break;
+            case Command::Kind::Start: {
+                rt::Point button = stepToTitleScreen(c);
+                keepDrawingBeforeInput(commands, i);
+                pointer(Command::Kind::Tap, button);
+                break;
+            }
+            case Command::Kind::State:
+                out << report_.write(*player_) << '\n' << std::flush;
+                break;
+            case Command::Kind::Png:
+                writePng(c);
+                break;
+            default:
+                keepDrawingBeforeInput(commands, i);
+                pointer(c.kind, {c.x, c.y});
+                break;
         }
     }
 }

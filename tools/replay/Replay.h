@@ -17,12 +17,12 @@ namespace replay {
 
 // A command that could not be carried out; the message starts with "line N: ".
 class ReplayError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Replay {
-public:
+  public:
     // `scale` is the size of written pictures relative to the stage's 320 x 480.
     explicit Replay(double scale);
     ~Replay();
@@ -35,7 +35,7 @@ public:
     // How many frame steps `start` may take to reach the title screen.
     static constexpr int kStartStepLimit = 2000;
 
-private:
+  private:
     void stepOnce();
     // Steps until the title screen shows its start button; returns where the button is.
     rt::Point stepToTitleScreen(const Command& c);

@@ -26,8 +26,8 @@ bool toNumber(const std::string& text, double& out) {
 
 Command parseLine(const std::vector<std::string>& w, int line) {
     static const std::map<std::string, Command::Kind> kinds = {
-        {"step", Command::Kind::Step}, {"start", Command::Kind::Start}, {"tap", Command::Kind::Tap},
-        {"down", Command::Kind::Down}, {"move", Command::Kind::Move},   {"up", Command::Kind::Up},
+        {"step", Command::Kind::Step},   {"start", Command::Kind::Start}, {"tap", Command::Kind::Tap},
+        {"down", Command::Kind::Down},   {"move", Command::Kind::Move},   {"up", Command::Kind::Up},
         {"state", Command::Kind::State}, {"png", Command::Kind::Png},
     };
     auto it = kinds.find(w[0]);
@@ -37,25 +37,25 @@ Command parseLine(const std::vector<std::string>& w, int line) {
     c.line = line;
     const std::size_t args = w.size() - 1;
     switch (c.kind) {
-    case Command::Kind::Step: {
-        double n = 0;
-        if (args != 1 || !toNumber(w[1], n) || n < 0 || n != std::floor(n) || n > 1e7)
-            fail(line, "step wants one whole number of frame steps (0 to 10000000)");
-        c.count = long(n);
-        break;
-    }
-    case Command::Kind::Start:
-    case Command::Kind::State:
-        if (args != 0) fail(line, w[0] + " takes no arguments");
-        break;
-    case Command::Kind::Png:
-        if (args != 1) fail(line, "png wants one file path (without spaces)");
-        c.path = w[1];
-        break;
-    default:  // the pointer commands
-        if (args != 2 || !toNumber(w[1], c.x) || !toNumber(w[2], c.y))
-            fail(line, w[0] + " wants a stage point: two numbers X Y");
-        break;
+        case Command::Kind::Step: {
+            double n = 0;
+            if (args != 1 || !toNumber(w[1], n) || n < 0 || n != std::floor(n) || n > 1e7)
+                fail(line, "step wants one whole number of frame steps (0 to 10000000)");
+            c.count = long(n);
+            break;
+        }
+        case Command::Kind::Start:
+        case Command::Kind::State:
+            if (args != 0) fail(line, w[0] + " takes no arguments");
+            break;
+        case Command::Kind::Png:
+            if (args != 1) fail(line, "png wants one file path (without spaces)");
+            c.path = w[1];
+            break;
+        default:  // the pointer commands
+            if (args != 2 || !toNumber(w[1], c.x) || !toNumber(w[2], c.y))
+                fail(line, w[0] + " wants a stage point: two numbers X Y");
+            break;
     }
     return c;
 }

@@ -18,15 +18,15 @@ namespace replay {
 struct Command {
     enum class Kind { Step, Start, Tap, Down, Move, Up, State, Png };
     Kind kind = Kind::Step;
-    int line = 0;       // 1-based line of the script
-    long count = 0;     // Step
+    int line = 0;         // 1-based line of the script
+    long count = 0;       // Step
     double x = 0, y = 0;  // Tap, Down, Move, Up
-    std::string path;   // Png
+    std::string path;     // Png
 };
 
 // A script error, its message starting with "line N: ".
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -35,7 +35,8 @@ std::vector<Command> parseScript(std::istream& in);
 
 // True for the commands that touch the stage.
 inline bool isInput(Command::Kind k) {
-    return k == Command::Kind::Tap || k == Command::Kind::Down || k == Command::Kind::Move || k == Command::Kind::Up;
+    return k == Command::Kind::Tap || k == Command::Kind::Down || k == Command::Kind::Move ||
+           k == Command::Kind::Up;
 }
 
 }  // namespace replay

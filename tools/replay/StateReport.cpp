@@ -7,8 +7,10 @@ namespace replay {
 namespace {
 
 void writeNameOrNull(JsonWriter& json, const rt::Ref<rt::MovieClip>& clip) {
-    if (clip) json.value(clip->name());
-    else json.null();
+    if (clip)
+        json.value(clip->name());
+    else
+        json.null();
 }
 
 void writeText(JsonWriter& json, const rt::Ref<rt::TextField>& field) {
@@ -50,20 +52,30 @@ void writeGame(JsonWriter& json, const morvenda_fla::MainTimeline* game) {
     json.key("puntos").value(game ? game->puntos : nan);
     json.key("bonifica").value(game ? game->bonifica : nan);
     json.key("intervalo");
-    if (!game || game->intervalo.isUndefined()) json.null();
-    else json.value(game->intervalo.toNumber());
+    if (!game || game->intervalo.isUndefined())
+        json.null();
+    else
+        json.value(game->intervalo.toNumber());
     json.key("personaje");
-    if (game) writeNameOrNull(json, game->personaje);
-    else json.null();
+    if (game)
+        writeNameOrNull(json, game->personaje);
+    else
+        json.null();
     json.key("escenario");
-    if (game) writeNameOrNull(json, game->escenario);
-    else json.null();
+    if (game)
+        writeNameOrNull(json, game->escenario);
+    else
+        json.null();
     json.key("cajan_puntos");
-    if (game) writeText(json, game->cajan_puntos);
-    else json.value("");
+    if (game)
+        writeText(json, game->cajan_puntos);
+    else
+        json.value("");
     json.key("cajan_bonifica");
-    if (game) writeText(json, game->cajan_bonifica);
-    else json.value("");
+    if (game)
+        writeText(json, game->cajan_bonifica);
+    else
+        json.value("");
 }
 
 }  // namespace
@@ -77,8 +89,10 @@ std::string StateReport::write(rt::Player& player) {
     writeGame(json, dynamic_cast<const morvenda_fla::MainTimeline*>(main));
     json.key("intervals").value((unsigned long long)player.intervals().running());
     json.key("objects");
-    if (main) writeObjects(json, *main);
-    else json.beginObject().endObject();
+    if (main)
+        writeObjects(json, *main);
+    else
+        json.beginObject().endObject();
 
     json.key("sounds").beginArray();
     for (const std::string& name : player.mixer().playing(player.timeMs())) json.value(name);
@@ -91,8 +105,10 @@ std::string StateReport::write(rt::Player& player) {
     for (std::size_t i = soundLogSeen_; i < log.size(); ++i) {
         const rt::SoundEvent& e = log[i];
         json.beginArray().value((unsigned long long)e.step);
-        if (e.kind == rt::SoundEvent::Kind::Start) json.value("start").value(e.name);
-        else json.value("stop_all");
+        if (e.kind == rt::SoundEvent::Kind::Start)
+            json.value("start").value(e.name);
+        else
+            json.value("stop_all");
         json.endArray();
     }
     soundLogSeen_ = log.size();

@@ -9,12 +9,12 @@
 namespace replay {
 
 class StateReport {
-public:
+  public:
     // One line of JSON for the player's state now. The sound log part holds the events since the
     // previous call.
     std::string write(rt::Player& player);
 
-private:
+  private:
     std::size_t soundLogSeen_ = 0;
 };
 
