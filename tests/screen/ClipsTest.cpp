@@ -40,7 +40,7 @@ TEST(PhotoClip, ShutterDrawingsChangeFrameByFrameAndTheBarsStay) {
     const rt::SpriteDef& clip = sprite(kPhotoClip);
     std::vector<rt::CharacterId> shutter;
     for (int f = 1; f <= 24; ++f) {
-        auto shown = shownAt(clip, f);
+        auto shown = depthsAt(clip, f);
         ASSERT_TRUE(shown.count(2)) << "bars on frame " << f;
         EXPECT_EQ(shown[2].placedOn, 1);
         shutter.push_back(shown.count(3) ? shown[3].character : 0);
@@ -69,7 +69,7 @@ TEST(PhotoClip, CurtainAndBorderCoverTheirExtents) {
     };
     const rt::SpriteDef& clip = sprite(kPhotoClip);
     for (const Case& c : cases) {
-        rt::Rect r = boundsOf(builtMovie(), shownAt(clip, c.frame).at(3).character);
+        rt::Rect r = boundsOf(builtMovie(), depthsAt(clip, c.frame).at(3).character);
         EXPECT_NEAR(r.width(), c.width, 0.015) << "frame " << c.frame;
         EXPECT_NEAR(r.ymin, c.top, 0.015) << "frame " << c.frame;
         EXPECT_NEAR(r.ymax, c.bottom, 0.015) << "frame " << c.frame;
@@ -79,10 +79,10 @@ TEST(PhotoClip, CurtainAndBorderCoverTheirExtents) {
 TEST(PhotoClip, BlackPlateFadesInSixStepsThenGivesWayToAClearOne) {
     const rt::SpriteDef& clip = sprite(kPhotoClip);
     const uint16_t ratios[] = {0, 9362, 18725, 28087, 37449, 46811, 56174};
-    for (int f = 1; f <= 14; ++f) EXPECT_FALSE(shownAt(clip, f).count(4)) << "frame " << f;
-    rt::CharacterId fade = shownAt(clip, 15).at(4).character;
+    for (int f = 1; f <= 14; ++f) EXPECT_FALSE(depthsAt(clip, f).count(4)) << "frame " << f;
+    rt::CharacterId fade = depthsAt(clip, 15).at(4).character;
     for (int f = 15; f <= 21; ++f) {
-        Shown s = shownAt(clip, f).at(4);
+        DepthState s = depthsAt(clip, f).at(4);
         EXPECT_EQ(s.character, fade);
         EXPECT_EQ(s.placedOn, 15) << "one plate, moved on frame " << f;
         EXPECT_EQ(s.ratio, ratios[f - 15]) << "frame " << f;
@@ -95,13 +95,13 @@ TEST(PhotoClip, BlackPlateFadesInSixStepsThenGivesWayToAClearOne) {
     expectRectNear(morph->end.bounds(), {-29.95, -68.3, 29.9, -12.2}, 1e-9, "fade end");
 
     for (int f : {22, 23}) {
-        Shown s = shownAt(clip, f).at(4);
+        DepthState s = depthsAt(clip, f).at(4);
         EXPECT_EQ(s.placedOn, 22);
         const rt::ShapeDef* plate = builtMovie().find<rt::ShapeDef>(s.character);
         ASSERT_TRUE(plate);
         for (auto& rec : plate->records) EXPECT_EQ(rec.fill.color.a, 0) << "clear plate on frame " << f;
     }
-    EXPECT_FALSE(shownAt(clip, 24).count(4));
+    EXPECT_FALSE(depthsAt(clip, 24).count(4));
 }
 
 // ---- Lives clip ------------------------------------------------------------------------------------
@@ -119,17 +119,17 @@ TEST(LivesClip, EachFrameTakesOneCameraAwayAndTheLeftOneSlidesRight) {
         {4, {}},
     };
     for (const Case& c : cases) {
-        auto shown = shownAt(clip, c.frame);
+        auto shown = depthsAt(clip, c.frame);
         ASSERT_EQ(shown.size(), c.xs.size()) << "frame " << c.frame;
         for (auto& [depth, x] : c.xs) {
-            const Shown& s = shown.at(depth);
+            const DepthState& s = shown.at(depth);
             EXPECT_EQ(s.placedOn, 1) << "placed once on frame 1, depth " << depth;
             EXPECT_EQ(s.matrix, rt::Matrix::at(x, -0.2, 0.4433, 0.4433)) << "frame " << c.frame << " depth " << depth;
         }
         EXPECT_TRUE(clip.frames[c.frame - 1].label.empty());
         EXPECT_TRUE(soundsOf(clip.frames[c.frame - 1]).empty());
     }
-    const rt::ShapeDef* icon = builtMovie().find<rt::ShapeDef>(shownAt(clip, 1).at(155).character);
+    const rt::ShapeDef* icon = builtMovie().find<rt::ShapeDef>(depthsAt(clip, 1).at(155).character);
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->svgAsset, "drawings/camera.svg");
 }
@@ -141,14 +141,14 @@ TEST(MusicClip, FrameOneIsSilentAndEachTrackFrameMakesANewIconAndLoopsItsTrack) 
     ASSERT_EQ(clip.frameCount(), 5);
     const char* labels[] = {"play1", "p1", "p2", "p3", "p4"};
     const rt::CharacterId tracks[] = {kMusicTrack1, kMusicTrack2, kMusicTrack3, kMusicTrack4};
-    const rt::CharacterId crossed = shownAt(clip, 1).at(1).character;
-    const rt::CharacterId speaker = shownAt(clip, 2).at(1).character;
+    const rt::CharacterId crossed = depthsAt(clip, 1).at(1).character;
+    const rt::CharacterId speaker = depthsAt(clip, 2).at(1).character;
     EXPECT_NE(crossed, speaker);
     for (int f = 1; f <= 5; ++f) {
         SCOPED_TRACE(testing::Message() << "frame " << f);
         const rt::FrameDef& frame = clip.frames[f - 1];
         EXPECT_EQ(frame.label, labels[f - 1]);
-        auto shown = shownAt(clip, f);
+        auto shown = depthsAt(clip, f);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown.at(1).placedOn, f);
         EXPECT_EQ(shown.at(1).character, f == 1 ? crossed : speaker);
@@ -175,7 +175,7 @@ TEST(MusicClip, SpeakerLinesSitAroundTheDiscCentre) {
         {2, {-6.70 - 0.5, -9.50 - 0.5, 4.15 + 0.5, 9.40 + 0.5}},
     };
     for (const Case& c : cases) {
-        const rt::ButtonDef* icon = builtMovie().find<rt::ButtonDef>(shownAt(clip, c.frame).at(1).character);
+        const rt::ButtonDef* icon = builtMovie().find<rt::ButtonDef>(depthsAt(clip, c.frame).at(1).character);
         ASSERT_TRUE(icon);
         const rt::ButtonRecord* lines = nullptr;
         for (auto& r : icon->records)
@@ -193,7 +193,7 @@ TEST(FilmStrip, BothCopiesRunRightTogetherInStepsOfAboutOnePixel) {
     ASSERT_EQ(clip.frameCount(), 20);
     int32_t previous = 0;
     for (int f = 1; f <= 20; ++f) {
-        auto shown = shownAt(clip, f);
+        auto shown = depthsAt(clip, f);
         ASSERT_EQ(shown.size(), 2u);
         const rt::Matrix& upper = shown.at(1).matrix;
         const rt::Matrix& lower = shown.at(2).matrix;

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "movie/Build.h"
 #include "movie/Content.h"
 #include "runtime/Movie.h"
 
@@ -18,31 +19,9 @@ inline const rt::Movie& builtMovie() {
     return *m;
 }
 
-struct Shown {
-    rt::CharacterId character = 0;
-    rt::Matrix matrix{};
-    uint16_t ratio = 0;
-    std::string name;
-    int placedOn = 0;  // the frame that placed this instance
-};
-
-// What stands at each depth on `frame`, from frame 1's records onwards.
-inline std::map<uint16_t, Shown> shownAt(const rt::SpriteDef& sprite, int frame) {
-    std::map<uint16_t, Shown> list;
-    for (int f = 1; f <= frame; ++f) {
-        for (const rt::FrameTag& tag : sprite.frames.at(f - 1).tags) {
-            if (auto* rm = std::get_if<rt::RemoveTag>(&tag)) {
-                list.erase(rm->depth);
-            } else if (auto* p = std::get_if<rt::PlaceTag>(&tag)) {
-                Shown& s = list[p->depth];
-                if (!p->move) s = Shown{p->character, {}, 0, p->name, f};
-                if (p->matrix) s.matrix = *p->matrix;
-                if (p->ratio) s.ratio = *p->ratio;
-            }
-        }
-    }
-    return list;
-}
+// What a timeline shows on a frame, replayed from frame 1.
+using movie::DepthState;
+using movie::depthsAt;
 
 // The area a character covers in its own coordinates when it appears: a button's up state, a clip's
 // first frame, a text field's box.
@@ -60,7 +39,7 @@ inline rt::Rect boundsOf(const rt::Movie& m, rt::CharacterId id) {
             if (rec.states & rt::Up) r.include(rec.matrix.toAffine().apply(boundsOf(m, rec.character)));
     }
     if (auto* sp = std::get_if<rt::SpriteDef>(&c)) {
-        for (auto& [depth, s] : shownAt(*sp, 1)) r.include(s.matrix.toAffine().apply(boundsOf(m, s.character)));
+        for (auto& [depth, s] : depthsAt(*sp, 1)) r.include(s.matrix.toAffine().apply(boundsOf(m, s.character)));
     }
     return r;
 }

@@ -11,7 +11,7 @@ namespace {
 
 const rt::SpriteDef& mainTimeline() { return builtMovie().mainTimeline; }
 
-rt::Rect stageArea(const Layer& l) {
+rt::Rect stageArea(const DepthState& l) {
     const auto* shape = builtMovie().find<rt::ShapeDef>(l.character);
     if (!shape) throw std::runtime_error("not a shape: " + std::to_string(l.character));
     return l.matrix.toAffine().apply(shape->bounds());
@@ -24,12 +24,12 @@ TEST(StartupLogo, PiecesAndArrowsEnterFromOffTheStage) {
     for (uint16_t depth : depths) {
         int first = 0;
         for (int f = 2; f <= 137 && !first; ++f)
-            if (layersAt(mainTimeline(), f).count(depth)) first = f;
+            if (depthsAt(mainTimeline(), f).count(depth)) first = f;
         ASSERT_NE(first, 0) << "depth " << depth;
-        const Layer entering = layersAt(mainTimeline(), first).at(depth);
+        const DepthState entering = depthsAt(mainTimeline(), first).at(depth);
         EXPECT_FALSE(stageArea(entering).intersects(stage)) << "depth " << depth << " on frame " << first;
-        EXPECT_TRUE(stage.contains({rt::fromTwips(layersAt(mainTimeline(), 137).at(depth).matrix.tx),
-                                    rt::fromTwips(layersAt(mainTimeline(), 137).at(depth).matrix.ty)}))
+        EXPECT_TRUE(stage.contains({rt::fromTwips(depthsAt(mainTimeline(), 137).at(depth).matrix.tx),
+                                    rt::fromTwips(depthsAt(mainTimeline(), 137).at(depth).matrix.ty)}))
             << "depth " << depth << " stands on the stage before the zoom ends";
     }
 }
@@ -37,7 +37,7 @@ TEST(StartupLogo, PiecesAndArrowsEnterFromOffTheStage) {
 // The middle six pieces rest in the row on frame 24 while the outer four are yet to come; on frame 63
 // all ten rest there in order, and from frame 139 the zoomed row stands at 9/7.
 TEST(StartupLogo, WordmarkSettlesIntoOneRowAndZooms) {
-    auto at24 = layersAt(mainTimeline(), 24), at38 = layersAt(mainTimeline(), 38);
+    auto at24 = depthsAt(mainTimeline(), 24), at38 = depthsAt(mainTimeline(), 38);
     for (int p = 0; p < su::kPieceCount; ++p) {
         const bool middle = p >= 2 && p <= 7;
         EXPECT_EQ(at24.count(su::pieceDepth(p)), middle ? 1u : 0u) << "piece " << p;
@@ -52,7 +52,7 @@ TEST(StartupLogo, WordmarkSettlesIntoOneRowAndZooms) {
                         {139, 9.0 / 7, 92, 228, 195, 205},
                         {269, 9.0 / 7, 92, 228, 195, 205}};
     for (const Row& r : rows) {
-        auto layers = layersAt(mainTimeline(), r.frame);
+        auto layers = depthsAt(mainTimeline(), r.frame);
         double lastX = -1;
         for (int p = 0; p < su::kPieceCount; ++p) {
             const rt::Matrix& m = layers.at(su::pieceDepth(p)).matrix;
@@ -73,7 +73,7 @@ TEST(StartupLogo, ArrowClipsLightOneArrowAtATime) {
     auto litArrow = [&](int frame) {
         int lit = -1, count = 0;
         for (int a = 0; a < 4; ++a)
-            if (layersAt(sprite(rt::CharacterId(su::kArrowClip + a)), frame).count(2)) {
+            if (depthsAt(sprite(rt::CharacterId(su::kArrowClip + a)), frame).count(2)) {
                 lit = a;
                 ++count;
             }
@@ -85,16 +85,16 @@ TEST(StartupLogo, ArrowClipsLightOneArrowAtATime) {
         for (int f = from; f < from + 24; ++f) EXPECT_EQ(litArrow(f), arrow) << names[arrow] << " on " << f;
     }
     EXPECT_EQ(litArrow(100), su::Right);
-    auto last = layersAt(sprite(su::kArrowClip + su::Right), 100).at(2);
+    auto last = depthsAt(sprite(su::kArrowClip + su::Right), 100).at(2);
     EXPECT_EQ(builtMovie().find<rt::ShapeDef>(last.character)->records.at(0).fill.color, rt::rgb(0x00ff00));
     for (int a = 0; a < 4; ++a) EXPECT_EQ(sprite(rt::CharacterId(su::kArrowClip + a)).frameCount(), 100);
 }
 
 TEST(StartupLogo, ArrowClipsReplaceTheStillArrowsOnFrame138) {
-    auto before = layersAt(mainTimeline(), 137), after = layersAt(mainTimeline(), 138);
+    auto before = depthsAt(mainTimeline(), 137), after = depthsAt(mainTimeline(), 138);
     for (int a = 0; a < 4; ++a) {
         EXPECT_EQ(before.at(su::kStillArrowDepths[a]).character, su::kArrowStill + a);
-        const Layer& clip = after.at(su::kArrowClipDepths[a]);
+        const DepthState& clip = after.at(su::kArrowClipDepths[a]);
         EXPECT_EQ(clip.character, su::kArrowClip + a);
         EXPECT_EQ(clip.placedOn, 138);
         EXPECT_NEAR(clip.matrix.a, 9.0 / 7, 1.0 / 65536);

@@ -1,5 +1,5 @@
 #pragma once
-// The built movie and a reader of what a timeline shows on a frame when played straight from frame 1.
+// The built movie and readers of what its timelines show when played straight from frame 1.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "movie/Build.h"
 #include "movie/Content.h"
 #include "movie/StartupParts.h"
 #include "runtime/Movie.h"
@@ -19,35 +20,10 @@ inline const rt::Movie& builtMovie() {
     return *m;
 }
 
-struct Layer {
-    rt::CharacterId character = 0;
-    rt::Matrix matrix{};
-    rt::ColorTransform color{};
-    uint16_t ratio = 0;
-    uint16_t clipDepth = 0;
-    std::string name;
-    int placedOn = 0;
-};
+using movie::DepthState;
+using movie::depthsAt;
 
-inline std::map<uint16_t, Layer> layersAt(const rt::SpriteDef& sprite, int frame) {
-    std::map<uint16_t, Layer> list;
-    for (int f = 1; f <= frame; ++f) {
-        for (const rt::FrameTag& tag : sprite.frames.at(f - 1).tags) {
-            if (auto* rm = std::get_if<rt::RemoveTag>(&tag)) {
-                list.erase(rm->depth);
-            } else if (auto* p = std::get_if<rt::PlaceTag>(&tag)) {
-                Layer& l = list[p->depth];
-                if (!p->move) l = Layer{p->character, {}, {}, 0, p->clipDepth, p->name, f};
-                if (p->matrix) l.matrix = *p->matrix;
-                if (p->colorTransform) l.color = *p->colorTransform;
-                if (p->ratio) l.ratio = *p->ratio;
-            }
-        }
-    }
-    return list;
-}
-
-inline std::set<uint16_t> depthsOf(const std::map<uint16_t, Layer>& layers) {
+inline std::set<uint16_t> depthsOf(const std::map<uint16_t, DepthState>& layers) {
     std::set<uint16_t> out;
     for (auto& [d, l] : layers) out.insert(d);
     return out;

@@ -23,17 +23,17 @@ TEST(StartupTimeline, CrossFadeAlphaMultipliers) {
     const Case cases[] = {{269, std::nullopt, 256}, {270, 8, 256}, {271, 17, 247},
                           {285, 132, 128},          {299, 248, 9}, {300, 256, 0}};
     for (const Case& c : cases) {
-        auto layers = layersAt(mainTimeline(), c.frame);
+        auto layers = depthsAt(mainTimeline(), c.frame);
         if (c.shop) {
             ASSERT_TRUE(layers.count(53)) << "frame " << c.frame;
-            EXPECT_EQ(layers[53].color.am, *c.shop) << "frame " << c.frame;
-            EXPECT_EQ(layers[53].color.rm, 256) << "only the alpha changes";
+            EXPECT_EQ(layers[53].colorTransform.am, *c.shop) << "frame " << c.frame;
+            EXPECT_EQ(layers[53].colorTransform.rm, 256) << "only the alpha changes";
         } else {
             EXPECT_FALSE(layers.count(53)) << "frame " << c.frame;
         }
         for (uint16_t d : kSplashDepths) {
             ASSERT_TRUE(layers.count(d)) << "depth " << d << " on frame " << c.frame;
-            EXPECT_EQ(layers[d].color.am, c.splash) << "depth " << d << " on frame " << c.frame;
+            EXPECT_EQ(layers[d].colorTransform.am, c.splash) << "depth " << d << " on frame " << c.frame;
         }
     }
 }
@@ -43,16 +43,16 @@ TEST(StartupTimeline, TaglineFadesInOverItsFirst74Frames) {
     ASSERT_EQ(clip.frameCount(), 125);
     const std::pair<int, int> alphaOnFrame[] = {{1, 0}, {2, 3}, {38, 128}, {74, 253}, {75, 256}, {124, 256}};
     for (auto [frame, alpha] : alphaOnFrame) {
-        auto layers = layersAt(clip, frame);
+        auto layers = depthsAt(clip, frame);
         ASSERT_TRUE(layers.count(1)) << "frame " << frame;
-        EXPECT_EQ(layers[1].color.am, alpha) << "frame " << frame;
+        EXPECT_EQ(layers[1].colorTransform.am, alpha) << "frame " << frame;
     }
 }
 
 TEST(StartupTimeline, GlintShowsTheGreyCopyOnlyThroughItsMovingBar) {
     const rt::SpriteDef& clip = sprite(movie::ids::kTagline);
-    EXPECT_EQ(depthsOf(layersAt(clip, 99)), (std::set<uint16_t>{1}));
-    auto first = layersAt(clip, 100), last = layersAt(clip, 125);
+    EXPECT_EQ(depthsOf(depthsAt(clip, 99)), (std::set<uint16_t>{1}));
+    auto first = depthsAt(clip, 100), last = depthsAt(clip, 125);
     ASSERT_TRUE(first.count(2) && first.count(3));
     EXPECT_EQ(first[2].clipDepth, 3) << "the bar masks the grey copy above it";
     EXPECT_NE(builtMovie().find<rt::MorphShapeDef>(first[2].character), nullptr);
@@ -79,7 +79,7 @@ TEST(StartupTimeline, JinglesStartOnFrames6And77Only) {
 TEST(StartupTimeline, TitleFrameHoldsExactlyTheLayersTheGameScreenRemoves) {
     const std::set<uint16_t> expected{1,  3,  11, 14, 17, 20, 23, 26, 29, 32,
                                       35, 38, 41, 44, 47, 50, 53, 54, 55, 58};
-    EXPECT_EQ(depthsOf(layersAt(mainTimeline(), 300)), expected);
+    EXPECT_EQ(depthsOf(depthsAt(mainTimeline(), 300)), expected);
 
     std::set<uint16_t> removed;
     for (const rt::FrameTag& tag : mainTimeline().frames.at(300).tags)
@@ -89,13 +89,13 @@ TEST(StartupTimeline, TitleFrameHoldsExactlyTheLayersTheGameScreenRemoves) {
 
 TEST(StartupTimeline, StartButtonIsTheOnlyButtonAndAppearsOnFrame300) {
     for (int f = 1; f <= 300; ++f)
-        for (auto& [depth, layer] : layersAt(mainTimeline(), f))
+        for (auto& [depth, layer] : depthsAt(mainTimeline(), f))
             if (builtMovie().find<rt::ButtonDef>(layer.character)) {
                 EXPECT_TRUE(f == 300 && depth == 55) << "a button on frame " << f << " at depth " << depth;
             }
 
-    auto layers = layersAt(mainTimeline(), 300);
-    const Layer& button = layers.at(55);
+    auto layers = depthsAt(mainTimeline(), 300);
+    const DepthState& button = layers.at(55);
     EXPECT_EQ(button.name, "empezarjuego");
     EXPECT_EQ(button.placedOn, 300);
     EXPECT_EQ(button.matrix, rt::Matrix::at(160, 347.15));
@@ -110,17 +110,17 @@ TEST(StartupTimeline, StartButtonIsTheOnlyButtonAndAppearsOnFrame300) {
 }
 
 TEST(StartupTimeline, GearTurnsOnFrame1AndIsGoneOnFrame2) {
-    auto first = layersAt(mainTimeline(), 1);
+    auto first = depthsAt(mainTimeline(), 1);
     ASSERT_EQ(depthsOf(first), (std::set<uint16_t>{1}));
     EXPECT_EQ(first[1].matrix, rt::Matrix::at(282.95, 440.95));
-    EXPECT_EQ(layersAt(mainTimeline(), 2).at(1).character, su::kBackdropShape);
+    EXPECT_EQ(depthsAt(mainTimeline(), 2).at(1).character, su::kBackdropShape);
 
     const rt::SpriteDef& gear = sprite(first[1].character);
     ASSERT_EQ(gear.frameCount(), 25);
-    const rt::Matrix quarter = layersAt(gear, 7).at(1).matrix;  // 6 x 15 degrees
+    const rt::Matrix quarter = depthsAt(gear, 7).at(1).matrix;  // 6 x 15 degrees
     EXPECT_NEAR(quarter.a, 0, 1e-4);
     EXPECT_NEAR(quarter.b, 1, 1e-4) << "clockwise on the screen";
-    const rt::Matrix whole = layersAt(gear, 25).at(1).matrix;
+    const rt::Matrix whole = depthsAt(gear, 25).at(1).matrix;
     EXPECT_NEAR(whole.a, 1, 1e-4);
     EXPECT_NEAR(whole.b, 0, 1e-4);
 }

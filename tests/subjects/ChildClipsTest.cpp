@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "TimelineReplay.h"
+#include "movie/Build.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 
 namespace {
 using namespace movie::ids;
-using subjects_test::shownAt;
+using movie::depthsAt;
 
 const rt::Movie& subjectsMovie() {
     static const rt::Movie m = [] {
@@ -32,7 +32,7 @@ const rt::SpriteDef& sprite(rt::CharacterId id) {
 
 // The drawing inside a one-frame picture clip, where the picture clip stands at depth 1.
 const rt::ShapeDef& drawingOf(rt::CharacterId pictureClip) {
-    auto inner = shownAt(sprite(pictureClip), 1);
+    auto inner = depthsAt(sprite(pictureClip), 1);
     EXPECT_EQ(sprite(pictureClip).frameCount(), 1);
     EXPECT_TRUE(inner.at(1).matrix == rt::Matrix{});
     const auto* shape = subjectsMovie().find<rt::ShapeDef>(inner.at(1).character);
@@ -69,7 +69,7 @@ TEST(SubjectChild, PictureHasItsSizeOnTheStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(sprite(c.child).frameCount(), c.frames);
-        auto shown = shownAt(sprite(c.child), 1);
+        auto shown = depthsAt(sprite(c.child), 1);
         ASSERT_TRUE(shown.count(1));
         const rt::ShapeDef& drawing = drawingOf(shown[1].character);
         EXPECT_EQ(drawing.svgAsset, c.asset);
@@ -82,7 +82,7 @@ TEST(SubjectChild, PictureHasItsSizeOnTheStage) {
 TEST(SubjectChild, RiderRocksOnItsOwnLoop) {
     for (int f = 1; f <= 15; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
-        auto shown = shownAt(sprite(kRiderChild), f);
+        auto shown = depthsAt(sprite(kRiderChild), f);
         ASSERT_EQ(shown.size(), 1u);
         rt::Affine m = shown[1].matrix.toAffine();
         double tilt = std::atan2(m.b, m.a) * 180 / M_PI;
@@ -103,11 +103,11 @@ TEST(SubjectChild, RiderRocksOnItsOwnLoop) {
 
 TEST(SubjectChild, OffRoadCarBouncesThreeFramesUpThreeDown) {
     for (int f = 1; f <= 6; ++f) {
-        auto shown = shownAt(sprite(kCoche1Child), f);
+        auto shown = depthsAt(sprite(kCoche1Child), f);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[1].matrix.tx, 2) << "frame " << f;
         EXPECT_EQ(shown[1].matrix.ty, f <= 3 ? -67 : -7) << "frame " << f;
-        EXPECT_EQ(shown[1].matrix.a, shownAt(sprite(kCoche1Child), 1)[1].matrix.a);
+        EXPECT_EQ(shown[1].matrix.a, depthsAt(sprite(kCoche1Child), 1)[1].matrix.a);
     }
 }
 
@@ -132,8 +132,8 @@ TEST(SubjectChild, AircraftMovingPartsChangeOnFrameThree) {
     for (const Case& c : cases) {
         for (int f = 1; f <= 4; ++f) {
             SCOPED_TRACE(std::string(c.name) + ", frame " + std::to_string(f));
-            auto shown = shownAt(sprite(c.child), f);
-            EXPECT_TRUE(shown.at(1).matrix == shownAt(sprite(c.child), 1).at(1).matrix);
+            auto shown = depthsAt(sprite(c.child), f);
+            EXPECT_TRUE(shown.at(1).matrix == depthsAt(sprite(c.child), 1).at(1).matrix);
             const std::optional<rt::Rect>& want = f <= 2 ? c.early : c.late;
             EXPECT_EQ(shown.size(), want ? 2u : 1u);
             if (!want || !shown.count(c.depth)) continue;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "TimelineReplay.h"
+#include "movie/Build.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 
 namespace {
 using namespace movie::ids;
-using subjects_test::shownAt;
+using movie::depthsAt;
 
 const rt::Movie& scenesMovie() {
     static const rt::Movie m = [] {
@@ -29,7 +29,7 @@ const rt::ShapeDef* pictureShape(rt::CharacterId scene, rt::Affine& toScene) {
     rt::CharacterId id = scene;
     while (const auto* s = scenesMovie().find<rt::SpriteDef>(id)) {
         EXPECT_EQ(s->frameCount(), 1);
-        auto shown = shownAt(*s, 1);
+        auto shown = depthsAt(*s, 1);
         id = shown.at(1).character;
         toScene = toScene * shown.at(1).matrix.toAffine();
     }
@@ -113,13 +113,13 @@ TEST(Scene, BandsShowTheirPictureRowsSeamlessly) {
 
 TEST(Scene, SabanaVeilDarkensTheWholeScene) {
     const auto& sabana = std::get<rt::SpriteDef>(scenesMovie().characters.at(kSabana));
-    auto shown = shownAt(sabana, 1);
+    auto shown = depthsAt(sabana, 1);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown.at(1).character, kSabanaPicture);
     ASSERT_EQ(shown.at(3).character, kVeil);
     EXPECT_EQ(shown.at(3).colorTransform, rt::ColorTransform::alpha(84));
 
-    auto inVeil = shownAt(std::get<rt::SpriteDef>(scenesMovie().characters.at(kVeil)), 1);
+    auto inVeil = depthsAt(std::get<rt::SpriteDef>(scenesMovie().characters.at(kVeil)), 1);
     ASSERT_EQ(inVeil.at(1).character, kVeilShape);
     const auto& rect = std::get<rt::ShapeDef>(scenesMovie().characters.at(kVeilShape));
     ASSERT_EQ(rect.records.size(), 1u);
