@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ struct SubjectCase {
     int centreFirst, centreLast;  // 0, 0: no frame in the centre zone
     std::vector<Listed> listed;   // frame 2, the telling rows and the last frame among them
 };
+
+// Names the subject in test output instead of dumping the case's bytes.
+void PrintTo(const SubjectCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
 const std::vector<SubjectCase>& subjectCases() {
