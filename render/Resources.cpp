@@ -4,10 +4,10 @@
 #include <librsvg/rsvg.h>
 
 #include <cstdio>
-#include <cstring>
 #include <span>
 
 #include "movie/Assets.h"
+#include "render/Png.h"
 
 namespace render {
 
@@ -35,19 +35,6 @@ FT_Library freetype() {
 const cairo_user_data_key_t kFaceKey{};
 
 void releaseFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
-
-struct PngReader {
-    std::span<const unsigned char> bytes;
-    std::size_t at = 0;
-};
-
-cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
-    auto* r = static_cast<PngReader*>(closure);
-    if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, r->bytes.data() + r->at, length);
-    r->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
 
 }  // namespace
 
@@ -91,8 +78,7 @@ cairo_surface_t* Resources::loadPng(const std::string& asset) {
         warnOnce("missing asset '" + asset + "' (PNG); its drawing is skipped");
         return nullptr;
     }
-    PngReader reader{data};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
+    cairo_surface_t* s = decodePng(data);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         warnOnce("asset '" + asset + "' is not a readable PNG (" +
                  cairo_status_to_string(cairo_surface_status(s)) + "); its drawing is skipped");

@@ -5,32 +5,18 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 
 #include "movie/Assets.h"
+#include "render/Png.h"
 
 namespace {
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-struct Reader {
-    std::span<const unsigned char> bytes;
-    std::size_t at = 0;
-};
-
-cairo_status_t readChunk(void* closure, unsigned char* data, unsigned int length) {
-    auto* r = static_cast<Reader*>(closure);
-    if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, r->bytes.data() + r->at, length);
-    r->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 SurfacePtr loadPicture(const std::string& key) {
-    Reader reader{assets::get(key)};
-    SurfacePtr s(cairo_image_surface_create_from_png_stream(readChunk, &reader), cairo_surface_destroy);
+    SurfacePtr s(render::decodePng(assets::get(key)), cairo_surface_destroy);
     EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << key;
     return s;
 }
