@@ -28,7 +28,7 @@ TEST(Shot, JudgedBoundsAsATable) {
         // A tick due in the judging step is counted first: the bonus added is the one left after it.
         EXPECT_EQ(m.nivel, c.hit ? 2 : 1) << c.x;
         EXPECT_EQ(m.fallos, c.hit ? 0 : 1) << c.x;
-        if (c.hit) EXPECT_EQ(m.puntos, m.bonifica + c.added) << c.x;
+        EXPECT_EQ(m.puntos, c.hit ? m.bonifica + c.added : 0) << c.x;
         EXPECT_LE(m.bonifica, bonusBefore);
         EXPECT_EQ(onStage(m.circulo), c.hit);
         EXPECT_EQ(onStage(m.equis), !c.hit);
@@ -49,7 +49,7 @@ TEST(Shot, TheRiderFramesNextToTheBounds) {
         auto& m = g.main();
         g.shootAt(c.frame);
         EXPECT_EQ(m.nivel, c.hit ? 2 : 1) << "frame " << c.frame;
-        if (c.hit) EXPECT_EQ(m.cajan_puntos->text(), rt::numberToString(m.bonifica + c.added));
+        EXPECT_EQ(m.cajan_puntos->text(), rt::numberToString(c.hit ? m.bonifica + c.added : 0));
     }
 }
 

@@ -1,0 +1,77 @@
+// Pointer input: the target under a point, button states and press sounds, and clicks that rise from
+// the target through its parents.
+#include "runtime/PlayerImpl.h"
+
+namespace rt {
+
+InteractiveObject* Player::targetAt(Point stagePoint) {
+    DisplayObject* hit = stage_->hitObject(stagePoint);
+    // The target is the nearest mouse-enabled interactive object, unless an ancestor keeps its children
+    // from being targets.
+    InteractiveObject* target = nullptr;
+    for (DisplayObject* o = hit; o; o = o->parent()) {
+        auto* io = dynamic_cast<InteractiveObject*>(o);
+        if (io && io->mouseEnabled && !target) target = io;
+        auto* container = dynamic_cast<DisplayObjectContainer*>(o);
+        if (container && o != hit && !container->mouseChildren) target = container;
+    }
+    return target ? target : stage_.get();
+}
+
+void Player::Impl::setButtonState(DisplayObject* obj, ButtonState s) {
+    auto* b = dynamic_cast<SimpleButton*>(obj);
+    if (!b || b->state_ == s) return;
+    ButtonState before = b->state_;
+    b->state_ = s;
+    // The press sound plays when the button goes down (a touch goes over and down at once).
+    if (s == Down && before != Down)
+        if (auto* def = b->buttonDef(); def && def->pressSound) p.startSound(def->pressSound, 1);
+}
+
+void Player::pointerDown(Point pt) {
+    Impl::makeCurrent(this);
+    InteractiveObject* t = targetAt(pt);
+    impl_->pressed = t->weak_from_this();
+    impl_->setButtonState(t, Down);
+}
+
+void Player::pointerMove(Point pt) {
+    Impl::makeCurrent(this);
+    InteractiveObject* t = targetAt(pt);
+    if (auto pressed = impl_->pressed.lock()) {
+        impl_->setButtonState(pressed.get(), pressed.get() == t ? Down : Up);
+        return;
+    }
+    auto hovered = impl_->hovered.lock();
+    if (hovered.get() != t) {
+        if (hovered) impl_->setButtonState(hovered.get(), Up);
+        impl_->setButtonState(t, Over);
+        impl_->hovered = t->weak_from_this();
+    }
+}
+
+void Player::pointerUp(Point pt) {
+    Impl::makeCurrent(this);
+    InteractiveObject* t = targetAt(pt);
+    auto pressed = impl_->pressed.lock();
+    impl_->pressed.reset();
+    if (!pressed) return;
+    impl_->setButtonState(pressed.get(), Up);
+    if (pressed.get() == t && pressed->isOnStage()) impl_->dispatchClick(*pressed, pt);
+}
+
+void Player::Impl::dispatchClick(DisplayObject& target, Point stagePoint) {
+    MouseEvent e(MouseEvent::CLICK);
+    e.target = &target;
+    e.stageX = stagePoint.x;
+    e.stageY = stagePoint.y;
+    // The click rises from the target through its parents; keep them alive while handlers run.
+    std::vector<std::shared_ptr<DisplayObject>> chain;
+    for (DisplayObject* o = &target; o; o = o->parent()) chain.push_back(o->shared_from_this());
+    for (auto& o : chain) {
+        e.currentTarget = o.get();
+        o->dispatchEventHere(e);
+    }
+}
+
+}  // namespace rt
