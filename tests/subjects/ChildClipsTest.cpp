@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "movie/Build.h"
+#include "SubjectsMovie.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 
@@ -15,14 +16,7 @@ namespace {
 using namespace movie::ids;
 using movie::depthsAt;
 
-const rt::Movie& subjectsMovie() {
-    static const rt::Movie m = [] {
-        rt::Movie movie;
-        movie::addSubjects(movie);
-        return movie;
-    }();
-    return m;
-}
+using subjects_test::subjectsMovie;
 
 const rt::SpriteDef& sprite(rt::CharacterId id) {
     const auto* s = subjectsMovie().find<rt::SpriteDef>(id);

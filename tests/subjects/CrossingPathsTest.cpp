@@ -10,20 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "SubjectsMovie.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 
 namespace {
 using namespace movie::ids;
 
-const rt::Movie& subjectsMovie() {
-    static const rt::Movie m = [] {
-        rt::Movie movie;
-        movie::addSubjects(movie);
-        return movie;
-    }();
-    return m;
-}
+using subjects_test::subjectsMovie;
 
 int32_t tw(double px) { return int32_t(px * 20 + (px < 0 ? -0.5 : 0.5)); }
 

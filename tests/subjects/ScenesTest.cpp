@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "movie/Build.h"
+#include "SubjectsMovie.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 
@@ -13,14 +14,7 @@ namespace {
 using namespace movie::ids;
 using movie::depthsAt;
 
-const rt::Movie& scenesMovie() {
-    static const rt::Movie m = [] {
-        rt::Movie movie;
-        movie::addScenes(movie);
-        return movie;
-    }();
-    return m;
-}
+using subjects_test::scenesMovie;
 
 // Follows a chain of one-frame clips, each holding one thing at depth 1, down to the shape, adding up
 // the offsets on the way.
