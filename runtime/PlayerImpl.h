@@ -10,6 +10,9 @@
 
 namespace rt {
 
+// What the pointer does to a button.
+enum class ButtonEvent { Press, DragOut, DragIn, Release, RollOver, RollOut };
+
 struct Player::Impl {
     struct Slot;  // what a depth of a timeline holds after a goto's frames are applied
     Player& p;
@@ -33,7 +36,7 @@ struct Player::Impl {
     void runScriptsPass(DisplayObjectContainer& root);
     void collectClips(DisplayObjectContainer& c, std::vector<std::shared_ptr<MovieClip>>& out);
     void dispatchClick(DisplayObject& target, Point stagePoint);
-    void setButtonState(DisplayObject* obj, ButtonState s);
+    void buttonEvent(DisplayObject* obj, ButtonEvent e);
 };
 
 }  // namespace rt

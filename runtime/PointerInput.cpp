@@ -18,13 +18,36 @@ InteractiveObject* Player::targetAt(Point stagePoint) {
     return target ? target : stage_.get();
 }
 
-void Player::Impl::setButtonState(DisplayObject* obj, ButtonState s) {
+namespace {
+
+// What a pointer event does to a button: its next state and whether the press sound plays. A touch goes
+// over and down at once, so the press sound plays on Press alone; sliding back onto a held button
+// shows it down again without a second click sound.
+struct Transition {
+    ButtonState next;
+    bool pressSound;
+};
+
+Transition transition(ButtonState now, ButtonEvent e) {
+    switch (e) {
+        case ButtonEvent::Press: return {Down, true};
+        case ButtonEvent::DragOut: return {Up, false};
+        case ButtonEvent::DragIn: return {Down, false};
+        case ButtonEvent::Release: return {Up, false};
+        case ButtonEvent::RollOver: return {now == Up ? Over : now, false};
+        case ButtonEvent::RollOut: return {now == Over ? Up : now, false};
+    }
+    return {now, false};
+}
+
+}  // namespace
+
+void Player::Impl::buttonEvent(DisplayObject* obj, ButtonEvent e) {
     auto* b = dynamic_cast<SimpleButton*>(obj);
-    if (!b || b->state_ == s) return;
-    ButtonState before = b->state_;
-    b->state_ = s;
-    // The press sound plays when the button goes down (a touch goes over and down at once).
-    if (s == Down && before != Down)
+    if (!b) return;
+    Transition t = transition(b->state_, e);
+    b->state_ = t.next;
+    if (t.pressSound)
         if (auto* def = b->buttonDef(); def && def->pressSound) p.startSound(def->pressSound, 1);
 }
 
@@ -32,22 +55,23 @@ void Player::pointerDown(Point pt) {
     Impl::makeCurrent(this);
     InteractiveObject* t = targetAt(pt);
     impl_->pressed = t->weak_from_this();
-    impl_->setButtonState(t, Down);
+    impl_->buttonEvent(t, ButtonEvent::Press);
 }
 
 void Player::pointerMove(Point pt) {
     Impl::makeCurrent(this);
     InteractiveObject* t = targetAt(pt);
     if (auto pressed = impl_->pressed.lock()) {
-        impl_->setButtonState(pressed.get(), pressed.get() == t ? Down : Up);
+        auto* button = dynamic_cast<SimpleButton*>(pressed.get());
+        bool over = pressed.get() == t;
+        if (button && over != (button->state() == Down))
+            impl_->buttonEvent(button, over ? ButtonEvent::DragIn : ButtonEvent::DragOut);
         return;
     }
     auto hovered = impl_->hovered.lock();
-    if (hovered.get() != t) {
-        if (hovered) impl_->setButtonState(hovered.get(), Up);
-        impl_->setButtonState(t, Over);
-        impl_->hovered = t->weak_from_this();
-    }
+    if (hovered.get() != t && hovered) impl_->buttonEvent(hovered.get(), ButtonEvent::RollOut);
+    impl_->buttonEvent(t, ButtonEvent::RollOver);  // also after a click, while the pointer stays on it
+    impl_->hovered = t->weak_from_this();
 }
 
 void Player::pointerUp(Point pt) {
@@ -56,7 +80,7 @@ void Player::pointerUp(Point pt) {
     auto pressed = impl_->pressed.lock();
     impl_->pressed.reset();
     if (!pressed) return;
-    impl_->setButtonState(pressed.get(), Up);
+    impl_->buttonEvent(pressed.get(), ButtonEvent::Release);
     if (pressed.get() == t && pressed->isOnStage()) impl_->dispatchClick(*pressed, pt);
 }
 

@@ -62,6 +62,27 @@ TEST(Input, ATouchThatSlidesOffPlaysThePressSoundButDoesNotClick) {
     EXPECT_TRUE(clicks.seen.empty());
 }
 
+TEST(Input, SlidingOffAndBackOntoAHeldButtonClicksOnceWithOnePressSound) {
+    rt::Player p(buttonMovie());
+    p.start();
+    auto holder = std::dynamic_pointer_cast<rt::MovieClip>(p.mainTimeline()->getChildByName("holder"));
+    auto& btn = static_cast<rt::SimpleButton&>(*holder->getChildByName("btn"));
+    Clicks clicks;
+    holder->addEventListener(rt::MouseEvent::CLICK, rt::Listener::of(&clicks, &Clicks::onClick));
+    p.pointerDown({110, 110});
+    p.pointerMove({210, 110});
+    EXPECT_EQ(btn.state(), rt::Up);
+    p.pointerMove({112, 110});
+    EXPECT_EQ(btn.state(), rt::Down);
+    p.pointerUp({112, 110});
+    EXPECT_EQ(soundStarts(p), std::vector<std::string>{"press"});
+    EXPECT_EQ(clicks.seen, std::vector<std::string>{"holder"});
+    p.pointerMove({113, 110});
+    EXPECT_EQ(btn.state(), rt::Over) << "a mouse resting on the button shows it over again";
+    p.pointerMove({5, 5});
+    EXPECT_EQ(btn.state(), rt::Up);
+}
+
 TEST(Input, TargetsAreTheTopmostInteractiveObjects) {
     rt::Player p(buttonMovie());
     p.start();
