@@ -11,7 +11,7 @@
 
 #include "app/Letterbox.h"
 #include "render/Renderer.h"
-#include "runtime/DisplayObject.h"
+#include "runtime/DisplayList.h"
 
 namespace app {
 

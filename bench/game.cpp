@@ -1,9 +1,10 @@
 // The game screen: one frame step, drawing at scales 1 to 3 (cached and full redraw), and a whole
 // headless game from launch to the level-7 hit.
+#include "game/Game.h"
+
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include "game/Game.h"
 #include "game/MainTimeline.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"

@@ -9,7 +9,8 @@ namespace {
 std::shared_ptr<rt::Movie> busyMovie(int clips) {
     auto m = std::make_shared<rt::Movie>();
     rt::ShapeDef box;
-    box.records.push_back({rt::Path::rect(0, 0, 10, 10), rt::Fill::solid(rt::rgb(0x336699)), std::nullopt, false});
+    box.records.push_back(
+        {rt::Path::rect(0, 0, 10, 10), rt::Fill::solid(rt::rgb(0x336699)), std::nullopt, false});
     m->characters[1] = box;
     // A 20-frame clip holding two boxes, one moved every frame: a film-strip-like loop.
     rt::SpriteDef loop;
@@ -18,7 +19,8 @@ std::shared_ptr<rt::Movie> busyMovie(int clips) {
     for (int f = 2; f <= 20; ++f) w.move(f, 1, rt::Matrix::at(f, 0));
     m->characters[2] = loop;
     movie::TimelineWriter main(m->mainTimeline);
-    for (int i = 0; i < clips; ++i) main.place(1, uint16_t(i + 1), 2, rt::Matrix::at(i % 32 * 10, i / 32 * 30));
+    for (int i = 0; i < clips; ++i)
+        main.place(1, uint16_t(i + 1), 2, rt::Matrix::at(i % 32 * 10, i / 32 * 30));
     return m;
 }
 

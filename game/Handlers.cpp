@@ -5,7 +5,9 @@
 namespace morvenda_fla {
 
 namespace {
-Ref<MovieClip> movimientoOf(const Ref<MovieClip>& subject) { return rt::as<MovieClip>(subject->field("movimiento")); }
+Ref<MovieClip> movimientoOf(const Ref<MovieClip>& subject) {
+    return rt::as<MovieClip>(subject->field("movimiento"));
+}
 }  // namespace
 
 // Takes the photograph: freezes the subject where it stands and starts the photo animation.

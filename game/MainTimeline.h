@@ -4,6 +4,8 @@
 #include "runtime/Events.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Ref.h"
+#include "runtime/SimpleButton.h"
+#include "runtime/TextField.h"
 #include "runtime/Value.h"
 
 namespace morvenda_fla {
@@ -14,7 +16,7 @@ using rt::SimpleButton;
 using rt::TextField;
 
 class MainTimeline : public MovieClip {
-public:
+  public:
     MainTimeline();
 
     // Stage instances, filled by the timeline when a frame places them.
@@ -49,13 +51,13 @@ public:
     Ref<MovieClip> carretera;
 
     // Game state.
-    double nivel;             // level: 1 to 7 in play, 8 after the level-7 hit
-    double fallos;            // misses in this game: 0 to 4
-    Ref<MovieClip> personaje; // the current subject clip
-    Ref<MovieClip> escenario; // the current scene clip
-    double puntos;            // the score
-    double bonifica;          // the time bonus: a multiple of 50 from 5000 down to 0
-    rt::Value intervalo;      // id of the newest bonus countdown
+    double nivel;              // level: 1 to 7 in play, 8 after the level-7 hit
+    double fallos;             // misses in this game: 0 to 4
+    Ref<MovieClip> personaje;  // the current subject clip
+    Ref<MovieClip> escenario;  // the current scene clip
+    double puntos;             // the score
+    double bonifica;           // the time bonus: a multiple of 50 from 5000 down to 0
+    rt::Value intervalo;       // id of the newest bonus countdown
 
     void loading(rt::Event& e);
     void empezadorjuego(rt::MouseEvent& e);
@@ -76,7 +78,7 @@ public:
     void frame300();
     void frame301();
 
-private:
+  private:
     // What every music handler does: silence everything, then send the music clip to `frame`.
     void chooseMusic(int frame);
 };

@@ -18,7 +18,9 @@ double judged(rt::MovieClip& clip) {
 }
 }  // namespace
 
-sprite127_78::sprite127_78() { addFrameScript({{0, [this] { frame1(); }}, {23, [this] { frame24(); }}}); }
+sprite127_78::sprite127_78() {
+    addFrameScript({{0, [this] { frame1(); }}, {23, [this] { frame24(); }}});
+}
 
 void sprite127_78::frame1() { stop(); }
 

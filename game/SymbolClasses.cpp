@@ -2,7 +2,9 @@
 
 namespace morvenda_fla {
 
-sprite151_70::sprite151_70() { addFrameScript({{0, [this] { frame1(); }}}); }
+sprite151_70::sprite151_70() {
+    addFrameScript({{0, [this] { frame1(); }}});
+}
 void sprite151_70::frame1() { stop(); }
 
 sprite61_61::sprite61_61() {
@@ -18,7 +20,9 @@ void sprite61_61::frame3() { stop(); }
 void sprite61_61::frame4() { stop(); }
 void sprite61_61::frame5() { stop(); }
 
-S_22::S_22() { addFrameScript({{124, [this] { frame125(); }}}); }
+S_22::S_22() {
+    addFrameScript({{124, [this] { frame125(); }}});
+}
 void S_22::frame125() { gotoAndPlay(76); }
 
 }  // namespace morvenda_fla

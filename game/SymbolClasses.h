@@ -11,11 +11,11 @@ namespace morvenda_fla {
 // stops the clip, its last frame N sends it back to frame 2, so a crossing shows frames 2 to N-1 in a loop.
 // The seven classes differ only in N, the name of their last frame's script and the symbol they bind.
 class SubjectClip : public rt::MovieClip {
-public:
+  public:
     rt::Ref<rt::MovieClip> movimiento;
     void frame1() { stop(); }
 
-protected:
+  protected:
     // Registers frame 1's script and the last frame's (`frames` is N) in one call.
     SubjectClip(int frames, std::function<void()> lastFrameScript) {
         registerFields({{"movimiento", movimiento}});
@@ -26,50 +26,50 @@ protected:
 
 // animal, the motorbike rider (level 1)
 class sprite192_51 : public SubjectClip {
-public:
+  public:
     sprite192_51() : SubjectClip(80, [this] { frame80(); }) {}
     void frame80() { loopBack(); }
 };
 // coche1, the off-road estate car (level 2)
 class sprite184_54 : public SubjectClip {
-public:
+  public:
     sprite184_54() : SubjectClip(100, [this] { frame100(); }) {}
     void frame100() { loopBack(); }
 };
 // coche2, the cream car (level 3)
 class sprite196_45 : public SubjectClip {
-public:
+  public:
     sprite196_45() : SubjectClip(55, [this] { frame55(); }) {}
     void frame55() { loopBack(); }
 };
 // coche3, the green car (level 4)
 class sprite195_48 : public SubjectClip {
-public:
+  public:
     sprite195_48() : SubjectClip(60, [this] { frame60(); }) {}
     void frame60() { loopBack(); }
 };
 // avion1, the propeller aeroplane (level 5)
 class sprite206_39 : public SubjectClip {
-public:
+  public:
     sprite206_39() : SubjectClip(44, [this] { frame44(); }) {}
     void frame44() { loopBack(); }
 };
 // avion2, the helicopter (level 6)
 class sprite201_42 : public SubjectClip {
-public:
+  public:
     sprite201_42() : SubjectClip(85, [this] { frame85(); }) {}
     void frame85() { loopBack(); }
 };
 // avion3, the jet (level 7)
 class sprite211_36 : public SubjectClip {
-public:
+  public:
     sprite211_36() : SubjectClip(15, [this] { frame15(); }) {}
     void frame15() { loopBack(); }
 };
 
 // The photo clip: the shutter animation over the viewfinder; its last frame judges the photograph.
 class sprite127_78 : public rt::MovieClip {
-public:
+  public:
     sprite127_78();
     void frame1();
     void frame24();
@@ -77,14 +77,14 @@ public:
 
 // The lives clip: one camera icon per miss left; moved only from outside with gotoAndStop.
 class sprite151_70 : public rt::MovieClip {
-public:
+  public:
     sprite151_70();
     void frame1();
 };
 
 // The music clip: frame 1 silent, frame k+1 starts music track k; every frame stops the clip.
 class sprite61_61 : public rt::MovieClip {
-public:
+  public:
     sprite61_61();
     void frame1();
     void frame2();
@@ -95,7 +95,7 @@ public:
 
 // The tagline under the maker's logo: after its first pass it loops frames 76 to 124.
 class S_22 : public rt::MovieClip {
-public:
+  public:
     S_22();
     void frame125();
 };

@@ -24,7 +24,7 @@ struct Registration {
 };
 
 class AssetError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -14,8 +14,8 @@ rt::FrameDef& TimelineWriter::frame(int n) {
 
 void TimelineWriter::setFrameCount(int n) { sprite_.frames.resize(n); }
 
-TimelineWriter& TimelineWriter::place(int f, uint16_t depth, rt::CharacterId id, rt::Matrix m, std::string name,
-                                      std::optional<rt::ColorTransform> cx) {
+TimelineWriter& TimelineWriter::place(int f, uint16_t depth, rt::CharacterId id, rt::Matrix m,
+                                      std::string name, std::optional<rt::ColorTransform> cx) {
     rt::PlaceTag t;
     t.depth = depth;
     t.character = id;
@@ -38,7 +38,8 @@ TimelineWriter& TimelineWriter::move(int f, uint16_t depth, std::optional<rt::Ma
     return *this;
 }
 
-TimelineWriter& TimelineWriter::placeMorph(int f, uint16_t depth, rt::CharacterId id, rt::Matrix m, uint16_t ratio) {
+TimelineWriter& TimelineWriter::placeMorph(int f, uint16_t depth, rt::CharacterId id, rt::Matrix m,
+                                           uint16_t ratio) {
     rt::PlaceTag t;
     t.depth = depth;
     t.character = id;
@@ -48,7 +49,8 @@ TimelineWriter& TimelineWriter::placeMorph(int f, uint16_t depth, rt::CharacterI
     return *this;
 }
 
-TimelineWriter& TimelineWriter::mask(int f, uint16_t depth, rt::CharacterId id, rt::Matrix m, uint16_t clipDepth) {
+TimelineWriter& TimelineWriter::mask(int f, uint16_t depth, rt::CharacterId id, rt::Matrix m,
+                                     uint16_t clipDepth) {
     rt::PlaceTag t;
     t.depth = depth;
     t.character = id;

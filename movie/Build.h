@@ -13,14 +13,14 @@ namespace movie {
 
 // Writes frames of one timeline. Frame numbers are 1-based; the sprite grows to hold them.
 class TimelineWriter {
-public:
+  public:
     explicit TimelineWriter(rt::SpriteDef& sprite) : sprite_(sprite) {}
     rt::FrameDef& frame(int n);
     void setFrameCount(int n);
 
     // Places a character at a depth.
-    TimelineWriter& place(int frame, uint16_t depth, rt::CharacterId id, rt::Matrix m = {}, std::string name = {},
-                          std::optional<rt::ColorTransform> cx = {});
+    TimelineWriter& place(int frame, uint16_t depth, rt::CharacterId id, rt::Matrix m = {},
+                          std::string name = {}, std::optional<rt::ColorTransform> cx = {});
     // Moves (or re-colours) the object at a depth.
     TimelineWriter& move(int frame, uint16_t depth, std::optional<rt::Matrix> m,
                          std::optional<rt::ColorTransform> cx = {}, std::optional<uint16_t> ratio = {});
@@ -30,7 +30,7 @@ public:
     TimelineWriter& sound(int frame, rt::CharacterId id, uint16_t loops = 1);
     TimelineWriter& label(int frame, std::string text);
 
-private:
+  private:
     rt::SpriteDef& sprite_;
 };
 

@@ -33,7 +33,8 @@ constexpr CharacterId kCoche1Child = 114, kCoche1 = 115;
 constexpr CharacterId kColisionador = 117, kFilmStrip = 119, kCirculo = 121, kEquis = 123;
 constexpr CharacterId kMusicClip = 135, kMusica1 = 138, kMusica3 = 140, kMusica2 = 142, kLivesClip = 144;
 constexpr CharacterId kRestartSound = 147, kReiniciar = 148, kShutterSound = 150, kHacerfoto = 151;
-constexpr CharacterId kNuevafoto = 153, kSiguiente = 155, kReiniciar1 = 158, kReiniciar2 = 161, kMusica4 = 163;
+constexpr CharacterId kNuevafoto = 153, kSiguiente = 155, kReiniciar1 = 158, kReiniciar2 = 161,
+                      kMusica4 = 163;
 constexpr CharacterId kLabelPuntos = 164, kLabelBonificacion = 165, kFieldBonifica = 166, kFieldPuntos = 167;
 constexpr CharacterId kTitle = 169, kPhotoClip = 186, kSidePanel = 188;
 

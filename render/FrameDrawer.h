@@ -11,7 +11,7 @@
 #include "render/Leaf.h"
 #include "render/RasterCache.h"
 #include "render/Resources.h"
-#include "runtime/DisplayObject.h"
+#include "runtime/DisplayList.h"
 
 namespace render {
 

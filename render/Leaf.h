@@ -9,7 +9,7 @@
 #include <string>
 
 #include "render/Resources.h"
-#include "runtime/DisplayObject.h"
+#include "runtime/DisplayList.h"
 
 namespace render {
 

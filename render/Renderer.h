@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/DisplayObject.h"
+#include "runtime/DisplayList.h"
 #include "runtime/Movie.h"
 
 namespace render {

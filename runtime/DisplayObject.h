@@ -24,7 +24,7 @@ struct LoaderInfo {
 enum class DisplayKind : uint8_t { Graphic, TextField, Button, Clip, Stage };
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     explicit DisplayObject(DisplayKind kind) : kind_(kind) {}
     ~DisplayObject() override = default;
     DisplayObject(const DisplayObject&) = delete;
@@ -76,7 +76,7 @@ public:
     virtual bool hitsSelf(Point local) const { return false; }
     bool isOnStage();
 
-protected:
+  protected:
     friend class DisplayObjectContainer;
     friend class MovieClip;
     friend class Player;
@@ -102,84 +102,9 @@ protected:
 };
 
 class InteractiveObject : public DisplayObject {
-public:
+  public:
     using DisplayObject::DisplayObject;
     bool mouseEnabled = true;  // every button, clip and text field is a touch target by default
-};
-
-// A still drawing: a shape, a morph shape at its ratio, static text or a bitmap.
-class Graphic : public DisplayObject {
-public:
-    Graphic() : DisplayObject(DisplayKind::Graphic) {}
-    Rect localBounds() const override;
-    bool hitsSelf(Point local) const override;
-    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
-};
-
-class TextField : public InteractiveObject {
-public:
-    TextField() : InteractiveObject(DisplayKind::TextField) {}
-    const std::string& text() const { return text_; }
-    // Replaces the whole text; the field keeps its format.
-    void set_text(std::string t) { text_ = std::move(t); }
-    const EditTextDef* format() const;
-    Rect localBounds() const override;
-    bool hitsSelf(Point local) const override { return localBounds().contains(local); }
-    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
-
-private:
-    friend class Player;
-    std::string text_;
-};
-
-class DisplayObjectContainer : public InteractiveObject {
-public:
-    using InteractiveObject::InteractiveObject;
-    // Children ordered by depth, back to front.
-    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
-    std::shared_ptr<DisplayObject> childAtDepth(int depth) const;
-    std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
-    int numChildren() const { return int(children_.size()); }
-    Rect localBounds() const override;
-    DisplayObject* hitObject(Point local) override;
-    bool mouseChildren = true;
-
-    // Puts `child` at `depth`, replacing whatever stood there.
-    void placeAt(int depth, std::shared_ptr<DisplayObject> child);
-    // Takes the child at `depth` off the list; returns it (null if none).
-    std::shared_ptr<DisplayObject> removeAt(int depth);
-
-protected:
-    virtual void childRemoved(DisplayObject&) {}
-    std::vector<std::shared_ptr<DisplayObject>> children_;
-};
-
-class SimpleButton : public InteractiveObject {
-public:
-    SimpleButton() : InteractiveObject(DisplayKind::Button) {}
-    ButtonState state() const { return state_; }
-    void setState(ButtonState s) { state_ = s; }
-    // The drawings of the state shown now, back to front.
-    const std::vector<std::shared_ptr<DisplayObject>>& stateChildren() const;
-    const std::vector<std::shared_ptr<DisplayObject>>& childrenFor(ButtonState s) const;
-    const ButtonDef* buttonDef() const;
-    Rect localBounds() const override;
-    // Buttons are hit through their hit state's drawings.
-    bool hitsSelf(Point local) const override;
-    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
-
-private:
-    friend class Player;
-    ButtonState state_ = Up;
-    std::vector<std::shared_ptr<DisplayObject>> states_[4];  // Up, Over, Down, Hit
-};
-
-class Stage : public DisplayObjectContainer {
-public:
-    Stage() : DisplayObjectContainer(DisplayKind::Stage) {}
-    int stageWidth = 320, stageHeight = 480;
-    // The stage catches every point, so a touch on empty stage targets the stage itself.
-    DisplayObject* hitObject(Point local) override;
 };
 
 }  // namespace rt

@@ -28,7 +28,7 @@ struct MouseEvent : Event {
 // A listener: a callable plus an identity, so that the same method of the same object can be removed
 // again (as removeEventListener does), also from inside the listener itself.
 class Listener {
-public:
+  public:
     template <class C, class E>
     static Listener of(C* object, void (C::*method)(E&)) {
         Listener l;
@@ -48,14 +48,14 @@ public:
     void operator()(Event& e) const { fn_(e); }
     bool sameAs(const Listener& o) const { return object_ == o.object_ && method_ == o.method_; }
 
-private:
+  private:
     const void* object_ = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> method_{};
     std::function<void(Event&)> fn_;
 };
 
 class EventDispatcher {
-public:
+  public:
     virtual ~EventDispatcher() = default;
     // Without capture, at priority 0, held strongly; adding the same listener twice keeps one.
     void addEventListener(const std::string& type, Listener listener);
@@ -65,7 +65,7 @@ public:
     // that fails with a script error ends; the others still run.
     void dispatchEventHere(Event& e);
 
-private:
+  private:
     struct Entry {
         std::string type;
         Listener listener;

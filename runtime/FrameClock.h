@@ -6,7 +6,7 @@
 namespace rt {
 
 class FrameClock {
-public:
+  public:
     explicit FrameClock(double fps = 24, double startMs = 0);
     // The times of the frame steps due by `nowMs`, oldest first (empty when none is due yet).
     std::vector<double> due(double nowMs);
@@ -14,7 +14,7 @@ public:
     double nextDueMs() const;
     double frameMs() const { return frameMs_; }
 
-private:
+  private:
     double frameMs_;
     double originMs_;
     long long next_ = 1;  // index of the next step from the origin

@@ -34,8 +34,8 @@ Affine Affine::rotate(double degrees) {
 }
 
 Affine Affine::operator*(const Affine& m) const {
-    return {a * m.a + c * m.b,       b * m.a + d * m.b,       a * m.c + c * m.d,
-            b * m.c + d * m.d,       a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 Affine Affine::inverted() const {
@@ -60,8 +60,8 @@ ColorTransform ColorTransform::operator*(const ColorTransform& in) const {
     auto add = [](int outerAdd, int outerMul, int innerAdd) {
         return int16_t(std::clamp(outerAdd + innerAdd * outerMul / 256, -255, 255));
     };
-    return {mul(rm, in.rm),          mul(gm, in.gm),          mul(bm, in.bm),          mul(am, in.am),
-            add(ra, rm, in.ra),      add(ga, gm, in.ga),      add(ba, bm, in.ba),      add(aa, am, in.aa)};
+    return {mul(rm, in.rm),     mul(gm, in.gm),     mul(bm, in.bm),     mul(am, in.am),
+            add(ra, rm, in.ra), add(ga, gm, in.ga), add(ba, bm, in.ba), add(aa, am, in.aa)};
 }
 
 RGBA ColorTransform::apply(RGBA c) const {

@@ -10,7 +10,7 @@
 namespace rt {
 
 class IntervalTable {
-public:
+  public:
     // Ids are 1, 2, 3, ... and never reused.
     uint32_t set(std::function<void()> callback, double delayMs, double nowMs);
     // Stops the interval; an id that is not running does nothing.
@@ -20,7 +20,7 @@ public:
     std::size_t running() const { return intervals_.size(); }
     bool isRunning(uint32_t id) const { return intervals_.count(id) > 0; }
 
-private:
+  private:
     struct Interval {
         std::function<void()> callback;
         double delayMs;

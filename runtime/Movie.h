@@ -29,7 +29,9 @@ struct Fill {
     bool smooth = true;     // false: nearest-neighbour sampling (the scenes)
 
     static Fill solid(RGBA c) { return {Kind::Solid, c, 0, {}, true}; }
-    static Fill picture(CharacterId id, Affine m, bool smoothed) { return {Kind::Bitmap, {}, id, m, smoothed}; }
+    static Fill picture(CharacterId id, Affine m, bool smoothed) {
+        return {Kind::Bitmap, {}, id, m, smoothed};
+    }
 };
 
 struct Stroke {
@@ -158,8 +160,8 @@ struct SpriteDef {
     uint16_t frameCount() const { return uint16_t(frames.size()); }
 };
 
-using Character = std::variant<ShapeDef, MorphShapeDef, BitmapDef, FontDef, TextDef, EditTextDef,
-                               ButtonDef, SpriteDef, SoundDef>;
+using Character = std::variant<ShapeDef, MorphShapeDef, BitmapDef, FontDef, TextDef, EditTextDef, ButtonDef,
+                               SpriteDef, SoundDef>;
 
 // Makes an instance of the class bound to a sprite (id 0: the main timeline).
 using ClassFactory = std::function<std::shared_ptr<MovieClip>()>;

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/DisplayObject.h"
+#include "runtime/DisplayObjectContainer.h"
 #include "runtime/Ref.h"
 
 namespace rt {
 
 // A stage-instance field of a class: the timeline stores the instance it places under that name.
 class FieldSlot {
-public:
+  public:
     template <class T>
     FieldSlot(std::string name, Ref<T>& field)
         : name_(std::move(name)),
@@ -27,14 +27,14 @@ public:
     void set(const std::shared_ptr<DisplayObject>& obj) const { set_(obj); }
     std::shared_ptr<DisplayObject> get() const { return get_(); }
 
-private:
+  private:
     std::string name_;
     std::function<void(const std::shared_ptr<DisplayObject>&)> set_;
     std::function<std::shared_ptr<DisplayObject>()> get_;
 };
 
 class MovieClip : public DisplayObjectContainer {
-public:
+  public:
     MovieClip() : DisplayObjectContainer(DisplayKind::Clip) {}
 
     // 1-based number of the frame shown.
@@ -59,11 +59,11 @@ public:
     std::shared_ptr<DisplayObject> field(const std::string& name) const;
     const SpriteDef* timeline() const { return timeline_; }
 
-protected:
+  protected:
     // Declares the class's stage-instance fields; called by a class's constructor.
     void registerFields(std::initializer_list<FieldSlot> fields);
 
-private:
+  private:
     friend class Player;
     friend class TimelineBuilder;
     void childRemoved(DisplayObject& child) override;
@@ -71,7 +71,7 @@ private:
     const SpriteDef* timeline_ = nullptr;
     int currentFrame_ = 1;
     bool playing_ = true;
-    bool scriptPending_ = false;  // entered a frame whose script has not had its turn yet
+    bool scriptPending_ = false;                    // entered a frame whose script has not had its turn yet
     std::map<int, std::function<void()>> scripts_;  // 0-based index -> script
     std::vector<FieldSlot> fields_;
 };

@@ -75,7 +75,10 @@ Path Path::transformed(const Affine& m) const {
 Rect Path::bounds() const {
     Rect r = Rect::empty();
     for (auto& c : cmds_) {
-        int n = c.op == PathCommand::Op::Close ? 0 : c.op == PathCommand::Op::Quad ? 2 : c.op == PathCommand::Op::Cubic ? 3 : 1;
+        int n = c.op == PathCommand::Op::Close   ? 0
+                : c.op == PathCommand::Op::Quad  ? 2
+                : c.op == PathCommand::Op::Cubic ? 3
+                                                 : 1;
         for (int i = 0; i < n; ++i) r.include(c.p[i]);
     }
     return r;
@@ -173,7 +176,7 @@ bool Path::nearOutline(Point p, double width) const {
 namespace {
 
 class PathParser {
-public:
+  public:
     explicit PathParser(std::string_view s) : s_(s) {}
 
     Path parse() {
@@ -194,12 +197,13 @@ public:
         return path_;
     }
 
-private:
+  private:
     void skip() {
         while (i_ < s_.size() && (std::isspace(static_cast<unsigned char>(s_[i_])) || s_[i_] == ',')) ++i_;
     }
     [[noreturn]] void fail(const char* what) {
-        throw std::invalid_argument(std::string("SVG path data: ") + what + " at position " + std::to_string(i_));
+        throw std::invalid_argument(std::string("SVG path data: ") + what + " at position " +
+                                    std::to_string(i_));
     }
     double num() {
         skip();
@@ -232,8 +236,12 @@ private:
                 lineTo(x, y);
                 break;
             }
-            case 'H': lineTo(num() + o.x, cur_.y); break;
-            case 'V': lineTo(cur_.x, num() + o.y); break;
+            case 'H':
+                lineTo(num() + o.x, cur_.y);
+                break;
+            case 'V':
+                lineTo(cur_.x, num() + o.y);
+                break;
             case 'Q': {
                 double cx = num() + o.x, cy = num() + o.y, x = num() + o.x, y = num() + o.y;
                 path_.quadTo(cx, cy, x, y);
@@ -265,12 +273,15 @@ private:
                 cur_ = {x, y};
                 break;
             }
-            case 'A': arc(o); break;
+            case 'A':
+                arc(o);
+                break;
             case 'Z':
                 path_.close();
                 cur_ = lastCtrl_ = start_;
                 break;
-            default: fail("unknown command");
+            default:
+                fail("unknown command");
         }
     }
     void lineTo(double x, double y) {
@@ -304,7 +315,9 @@ private:
         double step = dt / n, k = 4.0 / 3.0 * std::tan(step / 4);
         for (int i = 0; i < n; ++i) {
             double a0 = t1 + i * step, a1 = a0 + step;
-            auto pt = [&](double ax, double ay) { return Point{cx + cp * ax - sp * ay, cy + sp * ax + cp * ay}; };
+            auto pt = [&](double ax, double ay) {
+                return Point{cx + cp * ax - sp * ay, cy + sp * ax + cp * ay};
+            };
             Point p1 = pt(rx * (std::cos(a0) - k * std::sin(a0)), ry * (std::sin(a0) + k * std::cos(a0)));
             Point p2 = pt(rx * (std::cos(a1) + k * std::sin(a1)), ry * (std::sin(a1) - k * std::cos(a1)));
             Point p3 = pt(rx * std::cos(a1), ry * std::sin(a1));

@@ -14,7 +14,7 @@ struct PathCommand {
 };
 
 class Path {
-public:
+  public:
     Path() = default;
     // Parses SVG path data (M, L, H, V, Q, C, Z and their relative forms, and A for arcs);
     // throws std::invalid_argument naming the offending position on bad input.
@@ -40,7 +40,7 @@ public:
     // Point within width/2 of the outline.
     bool nearOutline(Point p, double width) const;
 
-private:
+  private:
     std::vector<PathCommand> cmds_;
 };
 

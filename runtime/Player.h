@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/DisplayObject.h"
+#include "runtime/DisplayList.h"
 #include "runtime/Intervals.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Sound.h"
@@ -17,7 +17,7 @@
 namespace rt {
 
 class Player {
-public:
+  public:
     explicit Player(std::shared_ptr<const Movie> movie, SoundOutput* output = nullptr);
     ~Player();
     Player(const Player&) = delete;
@@ -65,7 +65,7 @@ public:
     // The player whose scripts are running (the platform's global functions act on it).
     static Player* current();
 
-private:
+  private:
     friend class MovieClip;
     struct Impl;
     std::unique_ptr<Impl> impl_;

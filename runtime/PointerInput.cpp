@@ -30,12 +30,18 @@ struct Transition {
 
 Transition transition(ButtonState now, ButtonEvent e) {
     switch (e) {
-        case ButtonEvent::Press: return {Down, true};
-        case ButtonEvent::DragOut: return {Up, false};
-        case ButtonEvent::DragIn: return {Down, false};
-        case ButtonEvent::Release: return {Up, false};
-        case ButtonEvent::RollOver: return {now == Up ? Over : now, false};
-        case ButtonEvent::RollOut: return {now == Over ? Up : now, false};
+        case ButtonEvent::Press:
+            return {Down, true};
+        case ButtonEvent::DragOut:
+            return {Up, false};
+        case ButtonEvent::DragIn:
+            return {Down, false};
+        case ButtonEvent::Release:
+            return {Up, false};
+        case ButtonEvent::RollOver:
+            return {now == Up ? Over : now, false};
+        case ButtonEvent::RollOut:
+            return {now == Over ? Up : now, false};
     }
     return {now, false};
 }

@@ -8,13 +8,14 @@
 namespace rt {
 
 class NullReferenceError : public std::runtime_error {
-public:
-    NullReferenceError() : std::runtime_error("Cannot access a property or method of a null object reference.") {}
+  public:
+    NullReferenceError()
+        : std::runtime_error("Cannot access a property or method of a null object reference.") {}
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(std::shared_ptr<T> p) : p_(std::move(p)) {}
@@ -32,7 +33,7 @@ public:
     bool operator==(const Ref& o) const { return p_ == o.p_; }
     bool operator==(std::nullptr_t) const { return !p_; }
 
-private:
+  private:
     std::shared_ptr<T> p_;
 };
 

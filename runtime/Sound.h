@@ -10,7 +10,7 @@
 namespace rt {
 
 class SoundOutput {
-public:
+  public:
     virtual ~SoundOutput() = default;
     // Plays `sound` `loops` times back to back (0 and 1: once).
     virtual void start(const SoundDef& sound, int loops) = 0;
@@ -25,7 +25,7 @@ struct SoundEvent {
 };
 
 class Mixer {
-public:
+  public:
     static constexpr std::size_t kMaxPlaying = 32;
 
     void setOutput(SoundOutput* out) { output_ = out; }
@@ -37,7 +37,7 @@ public:
     const std::vector<SoundEvent>& log() const { return log_; }
     void clearLog() { log_.clear(); }
 
-private:
+  private:
     struct Playing {
         std::string name;
         double endMs;

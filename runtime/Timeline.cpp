@@ -29,7 +29,8 @@ std::shared_ptr<DisplayObject> Player::Impl::instantiate(CharacterId id) {
     std::shared_ptr<DisplayObject> obj;
     if (auto* sprite = std::get_if<SpriteDef>(&def)) {
         auto cls = m.classes.find(id);
-        std::shared_ptr<MovieClip> clip = cls != m.classes.end() ? cls->second() : std::make_shared<MovieClip>();
+        std::shared_ptr<MovieClip> clip =
+            cls != m.classes.end() ? cls->second() : std::make_shared<MovieClip>();
         clip->timeline_ = sprite;
         obj = clip;
     } else if (auto* button = std::get_if<ButtonDef>(&def)) {
@@ -228,7 +229,8 @@ void Player::Impl::runScriptsPass(DisplayObjectContainer& root) {
 void Player::Impl::collectClips(DisplayObjectContainer& c, std::vector<std::shared_ptr<MovieClip>>& out) {
     for (auto& child : c.children()) {
         if (auto clip = std::dynamic_pointer_cast<MovieClip>(child)) out.push_back(clip);
-        if (auto* container = dynamic_cast<DisplayObjectContainer*>(child.get())) collectClips(*container, out);
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(child.get()))
+            collectClips(*container, out);
     }
 }
 

@@ -19,7 +19,7 @@ uint32_t toUint32(double v);
 
 // An untyped value that is either undefined or a Number (what an untyped field holds in this game).
 class Value {
-public:
+  public:
     Value() = default;  // undefined
     Value(double n) : number_(n) {}
     bool isUndefined() const { return !number_; }
@@ -27,7 +27,7 @@ public:
     uint32_t toUint32() const { return number_ ? rt::toUint32(*number_) : 0; }
     bool operator==(const Value&) const = default;
 
-private:
+  private:
     std::optional<double> number_;
 };
 

@@ -34,10 +34,10 @@ TEST(GameScreen, SetUpStartsLevelOne) {
     const char* click = rt::MouseEvent::CLICK;
     for (rt::DisplayObject* o : {(rt::DisplayObject*)m.hacerfoto.get(), (rt::DisplayObject*)m.nuevafoto.get(),
                                  (rt::DisplayObject*)m.siguiente.get(), (rt::DisplayObject*)m.reiniciar.get(),
-                                 (rt::DisplayObject*)m.reiniciar1.get(), (rt::DisplayObject*)m.reiniciar2.get(),
-                                 (rt::DisplayObject*)m.musica1.get(), (rt::DisplayObject*)m.musica2.get(),
-                                 (rt::DisplayObject*)m.musica3.get(), (rt::DisplayObject*)m.musica4.get(),
-                                 (rt::DisplayObject*)m.paramusica.get()})
+                                 (rt::DisplayObject*)m.reiniciar1.get(),
+                                 (rt::DisplayObject*)m.reiniciar2.get(), (rt::DisplayObject*)m.musica1.get(),
+                                 (rt::DisplayObject*)m.musica2.get(), (rt::DisplayObject*)m.musica3.get(),
+                                 (rt::DisplayObject*)m.musica4.get(), (rt::DisplayObject*)m.paramusica.get()})
         EXPECT_TRUE(o->hasEventListener(click)) << o->name();
 }
 
@@ -76,8 +76,9 @@ TEST(GameScreen, TheRiderCrossesInALoopAndFrame80IsNeverDrawn) {
         int frame;
         double x;
     };
-    const Row rows[] = {{3, -9.60}, {24, -110.50}, {31, -144.15}, {32, -148.95}, {33, -153.75}, {38, -177.75},
-                        {41, -192.20}, {42, -197.00}, {46, -216.20}, {47, -221.00}, {48, -225.80}, {79, -374.75}};
+    const Row rows[] = {{3, -9.60},    {24, -110.50}, {31, -144.15}, {32, -148.95},
+                        {33, -153.75}, {38, -177.75}, {41, -192.20}, {42, -197.00},
+                        {46, -216.20}, {47, -221.00}, {48, -225.80}, {79, -374.75}};
     int stepsTaken = 0;
     for (auto& r : rows) {
         g.step(r.frame - 2 - stepsTaken);
@@ -94,7 +95,8 @@ TEST(GameScreen, TapsWhereNobodyListensDoNothing) {
     Game g;
     g.startGame();
     auto& m = g.main();
-    for (rt::Point p : {rt::Point{170, 200}, rt::Point{10, 10}, rt::Point{160, 70}, rt::Point{210, 430}}) g.tap(p);
+    for (rt::Point p : {rt::Point{170, 200}, rt::Point{10, 10}, rt::Point{160, 70}, rt::Point{210, 430}})
+        g.tap(p);
     EXPECT_EQ(m.hacerfoto->x(), 160);
     EXPECT_EQ(m.foto->currentFrame(), 1);
     EXPECT_TRUE(g.subject().isPlaying());

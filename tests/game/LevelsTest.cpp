@@ -13,9 +13,9 @@ struct Level {
     int missBefore, firstHit, centre, lastHit, missAfter;  // centre 0: the subject has no centre frame
 };
 const Level kLevels[] = {
-    {"animal", "sabana", 200, 32, 33, 38, 46, 47},      {"coche1", "carretera", 210, 39, 40, 46, 57, 58},
-    {"coche2", "carretera", 210, 22, 23, 26, 32, 33},   {"coche3", "carretera", 210, 28, 29, 31, 34, 35},
-    {"avion1", "cielo", 200, 17, 18, 20, 24, 25},       {"avion2", "cielo", 200, 45, 46, 50, 56, 57},
+    {"animal", "sabana", 200, 32, 33, 38, 46, 47},    {"coche1", "carretera", 210, 39, 40, 46, 57, 58},
+    {"coche2", "carretera", 210, 22, 23, 26, 32, 33}, {"coche3", "carretera", 210, 28, 29, 31, 34, 35},
+    {"avion1", "cielo", 200, 17, 18, 20, 24, 25},     {"avion2", "cielo", 200, 45, 46, 50, 56, 57},
     {"avion3", "cielo", 200, 6, 7, 0, 8, 9},
 };
 

@@ -30,8 +30,16 @@ TEST(Music, TransitionsAsATable) {
         {"track 4, 4: silence, then off", {"4"}, {"4", "step"}, {"stop_all"}, 1},
         {"off, off: track 1 at the next step", {}, {"off", "step"}, {"stop_all", "music1"}, 2},
         {"track 2, off: off at once", {"2"}, {"off"}, {"stop_all"}, 1},
-        {"track 1, 1 twice in one frame: track 2", {"1"}, {"1", "1", "step"}, {"stop_all", "stop_all", "music2"}, 3},
-        {"track 1, 1, a step, 1 again: track 2 then 1", {"1"}, {"1", "step", "1"}, {"stop_all", "music2", "stop_all", "music1"}, 2},
+        {"track 1, 1 twice in one frame: track 2",
+         {"1"},
+         {"1", "1", "step"},
+         {"stop_all", "stop_all", "music2"},
+         3},
+        {"track 1, 1, a step, 1 again: track 2 then 1",
+         {"1"},
+         {"1", "step", "1"},
+         {"stop_all", "music2", "stop_all", "music1"},
+         2},
     };
     for (auto& c : cases) {
         Game g;
@@ -54,7 +62,7 @@ TEST(Music, AMusicButtonCutsTheShutterClickShortAndPlayGoesOnWithTheTrack) {
     EXPECT_EQ(playing, (std::vector<std::string>{"music2", "shutter"}));
     g.tap(musicButton(1));
     EXPECT_EQ(g.player.mixer().playing(g.player.timeMs()), std::vector<std::string>{"music1"});
-    g.step(22);  // the shot is judged; music plays on
+    g.step(22);       // the shot is judged; music plays on
     g.tap(kShutter);  // new try or next level
     g.tap(kRestart);
     auto after = g.player.mixer().playing(g.player.timeMs());

@@ -32,8 +32,8 @@ TEST(RandomPlay, InvariantsHoldUnderRandomTapsAndSlides) {
         g.startGame();
         std::mt19937 rng(seed);
         // Taps go mostly to the places where buttons stand, sometimes anywhere.
-        const rt::Point hot[] = {kShutter, kRestart, kMusicOff, musicButton(1), musicButton(2),
-                                 musicButton(3), musicButton(4), {160, 340}};
+        const rt::Point hot[] = {kShutter,       kRestart,       kMusicOff,      musicButton(1),
+                                 musicButton(2), musicButton(3), musicButton(4), {160, 340}};
         std::uniform_real_distribution<double> sx(-20, 340), sy(-20, 500);
         long total = stepsPerSeed();
         for (long step = 0; step < total;) {

@@ -12,8 +12,9 @@ TEST(Shot, JudgedBoundsAsATable) {
         bool hit;
         double added;  // over the bonus left
     };
-    const Case cases[] = {{-220, false, 0},     {-219.95, true, 2000}, {-195, true, 2000}, {-194.95, true, 5000},
-                          {-175.05, true, 5000}, {-175, true, 2000},    {-150.05, true, 2000}, {-150, false, 0}};
+    const Case cases[] = {{-220, false, 0},      {-219.95, true, 2000}, {-195, true, 2000},
+                          {-194.95, true, 5000}, {-175.05, true, 5000}, {-175, true, 2000},
+                          {-150.05, true, 2000}, {-150, false, 0}};
     for (auto& c : cases) {
         Game g;
         g.startGame();
@@ -41,7 +42,7 @@ TEST(Shot, TheRiderFramesNextToTheBounds) {
         bool hit;
         double added;
     };
-    const Case cases[] = {{32, false, 0}, {33, true, 2000}, {37, true, 2000}, {38, true, 5000},
+    const Case cases[] = {{32, false, 0},   {33, true, 2000}, {37, true, 2000}, {38, true, 5000},
                           {41, true, 5000}, {42, true, 2000}, {46, true, 2000}, {47, false, 0}};
     for (auto& c : cases) {
         Game g;

@@ -11,7 +11,8 @@ TEST(Startup, TheLoadingCheckWaitsForTheWholeMovie) {
         uint32_t loaded, total;
         bool passes;
     };
-    const Case cases[] = {{"equal", 1000, 1000, true}, {"one byte short", 999, 1000, false}, {"total 0", 0, 0, true}};
+    const Case cases[] = {
+        {"equal", 1000, 1000, true}, {"one byte short", 999, 1000, false}, {"total 0", 0, 0, true}};
     for (auto& c : cases) {
         Game g;
         g.player.loaderInfo().bytesLoaded = c.loaded;
@@ -45,7 +46,8 @@ TEST(Startup, TapsBeforeTheTitleDoNothingAndTheStartButtonEntersTheGame) {
         g.step();
         if (i % 7 == 0) g.tap({160, 347});
     }
-    EXPECT_EQ(g.main().currentFrame(), 297) << "the first step finds the movie loaded; frame k shows on step k";
+    EXPECT_EQ(g.main().currentFrame(), 297)
+        << "the first step finds the movie loaded; frame k shows on step k";
     g.step(3);
     ASSERT_EQ(g.main().currentFrame(), 300);
     g.tap({160, 347});

@@ -16,7 +16,7 @@ inline std::vector<std::string>& trace() {
 
 // A clip whose every frame in `scripted` traces "<name>:<frame>" when its script runs.
 class TraceClip : public rt::MovieClip {
-public:
+  public:
     TraceClip(std::string tag, std::vector<int> scripted, bool stopOnFrame1 = false) : tag_(std::move(tag)) {
         for (int f : scripted)
             addFrameScript({{f - 1, [this, f, stopOnFrame1] {
@@ -25,7 +25,7 @@ public:
                              }}});
     }
 
-private:
+  private:
     std::string tag_;
 };
 

@@ -24,7 +24,9 @@ std::shared_ptr<rt::Movie> buttonMovie() {
     rt::SpriteDef holder;
     TimelineWriter(holder).place(1, 1, kButton, Matrix{}, "btn");
     m->characters[kClip] = holder;
-    TimelineWriter(m->mainTimeline).place(1, 1, kClip, Matrix::at(100, 100), "holder").place(1, 2, kBox, Matrix::at(200, 100));
+    TimelineWriter(m->mainTimeline)
+        .place(1, 1, kClip, Matrix::at(100, 100), "holder")
+        .place(1, 2, kBox, Matrix::at(200, 100));
     return m;
 }
 

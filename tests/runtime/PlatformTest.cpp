@@ -39,7 +39,13 @@ TEST(Intervals, ACallbackCanClearItselfOrAnotherDueInTheSameStep) {
     p.start();
     int first = 0, second = 0;
     uint32_t b = 0;
-    uint32_t a = rt::setInterval([&] { ++first; rt::clearInterval(rt::Value(double(b))); rt::clearInterval(rt::Value(double(a))); }, 100);
+    uint32_t a = rt::setInterval(
+        [&] {
+            ++first;
+            rt::clearInterval(rt::Value(double(b)));
+            rt::clearInterval(rt::Value(double(a)));
+        },
+        100);
     b = rt::setInterval([&] { ++second; }, 100);
     p.stepFrames(12);
     EXPECT_EQ(first, 1);
@@ -94,9 +100,17 @@ TEST(Numbers, ConvertAsTheStandardConversionDoes) {
         double v;
         const char* text;
     };
-    const Case cases[] = {{12450, "12450"}, {57300, "57300"}, {0, "0"},         {-0.0, "0"},
-                          {rt::NaN, "NaN"}, {4950, "4950"},   {0.5, "0.5"},     {-153.75, "-153.75"},
-                          {1e21, "1e+21"},  {1e-7, "1e-7"},   {123456789012, "123456789012"}};
+    const Case cases[] = {{12450, "12450"},
+                          {57300, "57300"},
+                          {0, "0"},
+                          {-0.0, "0"},
+                          {rt::NaN, "NaN"},
+                          {4950, "4950"},
+                          {0.5, "0.5"},
+                          {-153.75, "-153.75"},
+                          {1e21, "1e+21"},
+                          {1e-7, "1e-7"},
+                          {123456789012, "123456789012"}};
     for (auto& c : cases) EXPECT_EQ(rt::numberToString(c.v), c.text) << c.v;
     EXPECT_EQ(rt::toUint32(-1), 4294967295u);
     EXPECT_EQ(rt::toUint32(rt::NaN), 0u);
@@ -116,7 +130,7 @@ TEST(Positions, ReadBackInWholeTwentieths) {
 
 // A class whose handler does one step, then reads a null field, then would do another.
 class NullClip : public rt::MovieClip {
-public:
+  public:
     rt::Ref<rt::MovieClip> missing;
     int before = 0, after = 0;
     void handler(rt::MouseEvent&) {

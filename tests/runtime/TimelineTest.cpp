@@ -75,10 +75,11 @@ TEST_F(GotoTest, FramePastTheLastMeansTheLast) {
 
 // A clip that, on frame 2, asks for frame 3 of itself and records what it sees inside the script.
 class SelfGoto : public rt::MovieClip {
-public:
+  public:
     int seenInside = 0;
     SelfGoto() {
-        addFrameScript({{1, [this] {
+        addFrameScript({{1,
+                         [this] {
                              gotoAndStop(3);
                              seenInside = currentFrame();
                              trace().push_back("self:2");
@@ -157,7 +158,7 @@ TEST_F(GotoTest, StoppingAClipLeavesItsChildrenPlaying) {
 
 // A class with a stage-instance field, recording what the field holds when its frame script runs.
 class FieldClip : public rt::MovieClip {
-public:
+  public:
     rt::Ref<rt::DisplayObject> kid;
     bool sawKid = false;
     FieldClip() {
@@ -190,8 +191,9 @@ TEST_F(GotoTest, OneStepRunsPhasesInOrder) {
     rt::Player p(m);
     p.start();
     int tag = 0;
-    p.mainTimeline()->addEventListener(rt::Event::ENTER_FRAME,
-                                       rt::Listener::fromFunction(&tag, [](rt::Event&) { trace().push_back("enter"); }));
+    p.mainTimeline()->addEventListener(
+        rt::Event::ENTER_FRAME,
+        rt::Listener::fromFunction(&tag, [](rt::Event&) { trace().push_back("enter"); }));
     p.intervals().set([] { trace().push_back("interval"); }, 10, 0);
     p.stepFrames(1);
     EXPECT_EQ(trace(), (std::vector<std::string>{"enter", "interval", "main:2"}));

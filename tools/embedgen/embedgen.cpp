@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
         return out ? 0 : 1;
     }
     // The registry asks for the table by function, so the linker always keeps this file.
-    out << "__asm__(\".section .rodata\\n\"\n" << asmText << "    \".previous\\n\");\n"
-        << decls << "namespace {\nconst assets::Entry entries[] = {\n" << table << "};\n}\n"
+    out << "__asm__(\".section .rodata\\n\"\n"
+        << asmText << "    \".previous\\n\");\n"
+        << decls << "namespace {\nconst assets::Entry entries[] = {\n"
+        << table << "};\n}\n"
         << "std::span<const assets::Entry> assets::embeddedEntries() { return entries; }\n";
     return out ? 0 : 1;
 }

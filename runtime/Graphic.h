@@ -1,0 +1,16 @@
+#pragma once
+// A still drawing on the display list: a shape, a morph shape at its ratio, static text or a bitmap.
+#include "runtime/DisplayObject.h"
+
+namespace rt {
+
+// A still drawing: a shape, a morph shape at its ratio, static text or a bitmap.
+class Graphic : public DisplayObject {
+  public:
+    Graphic() : DisplayObject(DisplayKind::Graphic) {}
+    Rect localBounds() const override;
+    bool hitsSelf(Point local) const override;
+    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
+};
+
+}  // namespace rt

@@ -1,0 +1,46 @@
+#include "runtime/SimpleButton.h"
+
+namespace rt {
+
+namespace {
+int stateIndex(ButtonState s) {
+    switch (s) {
+        case Up:
+            return 0;
+        case Over:
+            return 1;
+        case Down:
+            return 2;
+        default:
+            return 3;
+    }
+}
+}  // namespace
+
+const std::vector<std::shared_ptr<DisplayObject>>& SimpleButton::childrenFor(ButtonState s) const {
+    return states_[stateIndex(s)];
+}
+
+const std::vector<std::shared_ptr<DisplayObject>>& SimpleButton::stateChildren() const {
+    return childrenFor(state_);
+}
+
+const ButtonDef* SimpleButton::buttonDef() const {
+    return definition_ ? std::get_if<ButtonDef>(definition_) : nullptr;
+}
+
+Rect SimpleButton::localBounds() const {
+    Rect r = Rect::empty();
+    for (auto& c : childrenFor(Up)) r.include(c->matrix().toAffine().apply(c->localBounds()));
+    return r;
+}
+
+bool SimpleButton::hitsSelf(Point local) const {
+    for (auto& c : childrenFor(Hit)) {
+        Point p = c->matrix().toAffine().inverted().apply(local);
+        if (c->hitObject(p)) return true;
+    }
+    return false;
+}
+
+}  // namespace rt
