@@ -109,7 +109,8 @@ const Letter kLetters[] = {
 
 constexpr rt::RGBA kBlue = rt::rgb(0x2b6cb0), kBlueShade = rt::rgb(0x1a4370);
 constexpr rt::RGBA kOrange = rt::rgb(0xef8a23), kOrangeShade = rt::rgb(0xa45a14);
-constexpr double kShadowDrop = 1.5;  // the darker copy lies this far below the face
+// The darker copy lies this far below the face, so even the round letters stand 12.6 px tall with it.
+constexpr double kShadowDrop = 1.6;
 
 // Where each piece comes from and where it rests. The middle six fly in on frames 2 to 24 from above and
 // below the stage, the outer four on frames 39 to 63 from its sides. The two end letters, spreading the
@@ -124,21 +125,23 @@ struct Piece {
 // clang-format off
 constexpr Piece kPieces[kPieceCount] = {
     // blue   in  rest  zoom   from          rest
-    {true,  39, 63, 139, -40, 120,   108.0, 179.5},   // l
-    {true,  39, 63, 138, -30, 245,   116.6, 183.3},   // u
-    {true,   2, 24, 138,  70, -40,   130.7, 183.3},   // m
-    {true,   2, 24, 138, 125, 515,   140.9, 180.6},   // i
-    {false,  2, 24, 138, 135, -35,   149.6, 183.3},   // c
-    {false,  2, 24, 138, 185, 520,   162.2, 183.3},   // a
-    {false,  2, 24, 138, 195, -40,   174.8, 183.3},   // n
-    {false,  2, 24, 138, 250, 515,   186.1, 181.05},  // t
-    {false, 39, 63, 138, 355, 130,   197.4, 183.3},   // o
-    {false, 39, 63, 139, 360, 250,   209.0, 183.3},   // s
+    {true,  39, 63, 139, -40, 120,   110.0, 179.5},   // l
+    {true,  39, 63, 138, -30, 245,   118.6, 183.3},   // u
+    {true,   2, 24, 138,  70, -40,   132.7, 183.3},   // m
+    {true,   2, 24, 138, 125, 515,   142.9, 180.6},   // i
+    {false,  2, 24, 138, 135, -35,   151.6, 183.3},   // c
+    {false,  2, 24, 138, 185, 520,   164.2, 183.3},   // a
+    {false,  2, 24, 138, 195, -40,   176.8, 183.3},   // n
+    {false,  2, 24, 138, 250, 515,   188.1, 181.05},  // t
+    {false, 39, 63, 138, 355, 130,   199.4, 183.3},   // o
+    {false, 39, 63, 139, 360, 250,   211.0, 183.3},   // s
 };
 // clang-format on
 
-// The zoom scales the resting row by 9/7 about x 160 and its baseline, and lowers it by 20 px.
-constexpr double kZoomScale = 9.0 / 7.0, kZoomCentreX = 160, kBaseline = 188.8, kZoomDrop = 20;
+// The zoom scales the resting row by 9/7 about its middle (across, halfway between the end letters;
+// down, halfway between the highest and lowest origins) and lowers it by 20 px, so that the row of
+// origins, x 110 to 211 and y 179.5 to 183.3 at rest, ends at about x 96 to 225 and y 199 to 204.
+constexpr double kZoomScale = 9.0 / 7.0, kZoomCentreX = 160.5, kZoomCentreY = 181.4, kZoomDrop = 20;
 
 rt::ShapeDef pieceShape(const Letter& letter, bool blue) {
     rt::Path face;
@@ -152,7 +155,7 @@ rt::ShapeDef pieceShape(const Letter& letter, bool blue) {
 
 std::vector<Key> pieceKeys(const Piece& p) {
     const double zx = kZoomCentreX + (p.restX - kZoomCentreX) * kZoomScale;
-    const double zy = kBaseline + kZoomDrop + (p.restY - kBaseline) * kZoomScale;
+    const double zy = kZoomCentreY + kZoomDrop + (p.restY - kZoomCentreY) * kZoomScale;
     return {{p.firstFrame, p.fromX, p.fromY, 1},
             {p.restFrame, p.restX, p.restY, 1},
             {kZoomFirst, p.restX, p.restY, 1},

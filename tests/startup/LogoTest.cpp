@@ -35,7 +35,8 @@ TEST(StartupLogo, PiecesAndArrowsEnterFromOffTheStage) {
 }
 
 // The middle six pieces rest in the row on frame 24 while the outer four are yet to come; on frame 63
-// all ten rest there in order, and from frame 139 the zoomed row stands at 9/7.
+// all ten rest there in order, their origins x 110 to 211 and y 179.5 to 183.3, and from frame 139 the
+// zoomed row stands at 9/7, spread about its middle and about 20 px lower: x 96 to 225, y 199 to 204.
 TEST(StartupLogo, WordmarkSettlesIntoOneRowAndZooms) {
     auto at24 = depthsAt(mainTimeline(), 24), at38 = depthsAt(mainTimeline(), 38);
     for (int p = 0; p < su::kPieceCount; ++p) {
@@ -45,25 +46,46 @@ TEST(StartupLogo, WordmarkSettlesIntoOneRowAndZooms) {
     }
     struct Row {
         int frame;
-        double scale, xmin, xmax, ymin, ymax;
+        double scale;
+        rt::Rect origins;
     };
-    const Row rows[] = {{63, 1, 105, 215, 179.5, 183.3},
-                        {100, 1, 105, 215, 179.5, 183.3},
-                        {139, 9.0 / 7, 92, 228, 195, 205},
-                        {269, 9.0 / 7, 92, 228, 195, 205}};
+    const Row rows[] = {{63, 1, {110, 179.5, 211, 183.3}},
+                        {100, 1, {110, 179.5, 211, 183.3}},
+                        {139, 9.0 / 7, {96, 199, 225, 204}},
+                        {269, 9.0 / 7, {96, 199, 225, 204}}};
     for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "frame " << r.frame);
         auto layers = depthsAt(mainTimeline(), r.frame);
         double lastX = -1;
+        rt::Rect row = rt::Rect::empty();
         for (int p = 0; p < su::kPieceCount; ++p) {
             const rt::Matrix& m = layers.at(su::pieceDepth(p)).matrix;
             const double x = rt::fromTwips(m.tx), y = rt::fromTwips(m.ty);
-            EXPECT_NEAR(m.a, r.scale, 1.0 / 65536) << "piece " << p << " on frame " << r.frame;
+            EXPECT_NEAR(m.a, r.scale, 1.0 / 65536) << "piece " << p;
             EXPECT_EQ(m.a, m.d);
             EXPECT_GT(x, lastX) << "piece " << p << " keeps its place in the row";
-            EXPECT_TRUE(x >= r.xmin && x <= r.xmax && y >= r.ymin && y <= r.ymax)
-                << "piece " << p << " at (" << x << ", " << y << ") on frame " << r.frame;
+            row.include(rt::Point{x, y});
             lastX = x;
         }
+        EXPECT_NEAR(row.xmin, r.origins.xmin, 0.5);
+        EXPECT_NEAR(row.xmax, r.origins.xmax, 0.5);
+        EXPECT_NEAR(row.ymin, r.origins.ymin, 0.5);
+        EXPECT_NEAR(row.ymax, r.origins.ymax, 0.5);
+    }
+}
+
+// Each piece, its face and the darker copy below it, is 3 to 14 px wide and 12.6 to 22 px tall.
+TEST(StartupLogo, WordmarkPiecesKeepTheirSizes) {
+    for (int p = 0; p < su::kPieceCount; ++p) {
+        const auto* shape = builtMovie().find<rt::ShapeDef>(rt::CharacterId(su::kFirstPiece + p));
+        ASSERT_TRUE(shape) << "piece " << p;
+        const rt::Rect b = shape->bounds();
+        EXPECT_TRUE(b.width() >= 3 - 1e-9 && b.width() <= 14 + 1e-9) << "piece " << p << " width " << b.width();
+        EXPECT_TRUE(b.height() >= 12.6 - 1e-9 && b.height() <= 22 + 1e-9)
+            << "piece " << p << " height " << b.height();
+        const auto& face = shape->records.at(1).path.bounds();
+        const auto& shade = shape->records.at(0).path.bounds();
+        EXPECT_NEAR(shade.ymin - face.ymin, 1.6, 0.05) << "piece " << p << ": the darker copy lies below";
     }
 }
 

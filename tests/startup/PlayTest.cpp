@@ -82,10 +82,10 @@ TEST(StartupPlay, DrawnLogoShowsItsColours) {
     };
     // Clip frame 63 on main frame 200 lights the bottom arrow.
     const Case cases[] = {{137, {162, 170}, rt::rgb(0x77a545), "top arrow, olive, before its clip"},
-                          {137, {93, 197}, rt::rgb(0x2b6cb0), "the zoomed 'l', blue"},
+                          {137, {96, 199}, rt::rgb(0x2b6cb0), "the zoomed 'l', blue"},
                           {200, {162, 226}, rt::rgb(0x33cc33), "bottom arrow, lit"},
                           {200, {162, 171}, rt::rgb(0x77a545), "top arrow, unlit"},
-                          {200, {193.5, 200.5}, rt::rgb(0xef8a23), "the zoomed 't', orange"}};
+                          {200, {196, 202.5}, rt::rgb(0xef8a23), "the zoomed 't', orange"}};
     for (const Case& c : cases) {
         logo.runTo(c.mainFrame);
         EXPECT_EQ(probe(renderer, logo.player.stage(), c.at), c.expected) << c.what;
