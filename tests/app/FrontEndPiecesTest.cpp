@@ -73,7 +73,7 @@ TEST(AppOptions, ParsesEachFormAndRejectsTheRest) {
         {{"--help"}, A::Help, 2, 0},
         {{"--scale", "3", "--version"}, A::Version, 3, 0},
         {{"--bogus"}, A::Error, 2, 0},
-        {{"game.swf"}, A::Error, 2, 0},
+        {{"level.txt"}, A::Error, 2, 0},
         {{"--scale"}, A::Error, 2, 0},
         {{"--scale", "0"}, A::Error, 2, 0},
         {{"--scale", "x2"}, A::Error, 2, 0},
