@@ -10,7 +10,6 @@ class Graphic : public DisplayObject {
     Graphic() : DisplayObject(DisplayKind::Graphic) {}
     Rect localBounds() const override;
     bool hitsSelf(Point local) const override;
-    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
 };
 
 }  // namespace rt

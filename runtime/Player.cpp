@@ -63,10 +63,7 @@ void Player::step(double timeMs) {
     for (auto& clip : clips) {
         if (!clip->playing_ || !clip->isOnStage() || clip->totalFrames() <= 1) continue;
         int next = clip->currentFrame_ < clip->totalFrames() ? clip->currentFrame_ + 1 : 1;
-        impl_->applyState(*clip, next);
-        clip->currentFrame_ = next;
-        clip->scriptPending_ = true;
-        impl_->startFrameSounds(*clip, next);
+        impl_->enterFrame(*clip, next);
     }
 
     // 2. ENTER_FRAME listeners.

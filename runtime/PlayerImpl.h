@@ -30,6 +30,7 @@ struct Player::Impl {
     void enterFirstFrame(MovieClip& clip);
     void applyState(MovieClip& clip, int target);
     void placeNew(MovieClip& clip, int depth, const Slot& s);
+    void enterFrame(MovieClip& clip, int frame);
     void startFrameSounds(MovieClip& clip, int frame);
     void executeGoto(MovieClip& clip, int frame, Playback playback);
     void runScripts(MovieClip& clip);

@@ -19,7 +19,6 @@ class SimpleButton : public InteractiveObject {
     Rect localBounds() const override;
     // Buttons are hit through their hit state's drawings.
     bool hitsSelf(Point local) const override;
-    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
 
   private:
     friend class Player;

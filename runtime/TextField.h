@@ -15,7 +15,6 @@ class TextField : public InteractiveObject {
     const EditTextDef* format() const;
     Rect localBounds() const override;
     bool hitsSelf(Point local) const override { return localBounds().contains(local); }
-    DisplayObject* hitObject(Point local) override { return hitsSelf(local) ? this : nullptr; }
 
   private:
     friend class Player;

@@ -69,10 +69,7 @@ std::shared_ptr<DisplayObject> Player::Impl::instantiate(CharacterId id) {
 
 void Player::Impl::enterFirstFrame(MovieClip& clip) {
     clip.currentFrame_ = 0;  // nothing shown yet: applying frame 1 places everything fresh
-    applyState(clip, 1);
-    clip.currentFrame_ = 1;
-    clip.scriptPending_ = true;
-    startFrameSounds(clip, 1);
+    enterFrame(clip, 1);
 }
 
 void Player::Impl::placeNew(MovieClip& clip, int depth, const Slot& s) {
@@ -154,6 +151,15 @@ void Player::Impl::applyState(MovieClip& clip, int target) {
         if (!s.existing && !clip.childAtDepth(depth)) placeNew(clip, depth, s);
 }
 
+// Shows `frame`: its display list, its sounds, and its script waiting for its turn. Advancing, looping
+// and every goto enter frames this way.
+void Player::Impl::enterFrame(MovieClip& clip, int frame) {
+    applyState(clip, frame);
+    clip.currentFrame_ = frame;
+    clip.scriptPending_ = true;
+    startFrameSounds(clip, frame);
+}
+
 void Player::Impl::startFrameSounds(MovieClip& clip, int frame) {
     const SpriteDef* tl = clip.timeline_;
     if (!tl || frame < 1 || frame > int(tl->frames.size())) return;
@@ -181,16 +187,13 @@ void Player::gotoFrame(MovieClip& clip, int frame, Playback playback) {
 void Player::Impl::executeGoto(MovieClip& clip, int frame, Playback playback) {
     clip.playing_ = playback == Playback::Play;
     if (frame == clip.currentFrame_) return;  // the frame shown: nothing runs again
-    applyState(clip, frame);
-    clip.currentFrame_ = frame;
-    clip.scriptPending_ = true;
-    startFrameSounds(clip, frame);
+    enterFrame(clip, frame);
     // The target frame's script, and those of the children it placed, run before the goto returns.
     runScriptsPass(clip);
 }
 
 void Player::Impl::runScripts(MovieClip& clip) {
-    auto self = std::static_pointer_cast<MovieClip>(clip.shared_from_this());
+    auto keepAlive = clip.shared_from_this();  // a script may take the clip off the display list
     for (int guard = 0; clip.scriptPending_ && guard < 1000; ++guard) {
         clip.scriptPending_ = false;
         auto it = clip.scripts_.find(clip.currentFrame_ - 1);
@@ -207,11 +210,7 @@ void Player::Impl::runScripts(MovieClip& clip) {
         queued.erase(q);
         for (auto& [frame, playback] : gotos) {
             clip.playing_ = playback == Playback::Play;
-            if (frame == clip.currentFrame_) continue;
-            applyState(clip, frame);
-            clip.currentFrame_ = frame;
-            clip.scriptPending_ = true;
-            startFrameSounds(clip, frame);
+            if (frame != clip.currentFrame_) enterFrame(clip, frame);
         }
     }
 }
