@@ -28,40 +28,36 @@ double Adsr::at(double t, double holdSec) const {
     return held(holdSec) * 0.5 * (1.0 + std::cos(kPi * x));
 }
 
-Biquad Biquad::bandPass(double rate, double hz, double q) {
-    Biquad f;
-    double w = 2 * kPi * std::min(hz, rate * 0.49) / rate, alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-    f.b0_ = alpha / a0;
-    f.b1_ = 0;
-    f.b2_ = -alpha / a0;
-    f.a1_ = -2 * std::cos(w) / a0;
-    f.a2_ = (1 - alpha) / a0;
-    return f;
-}
-
-Biquad Biquad::lowPass(double rate, double hz, double q) {
+// The three filters share the cookbook design: only the numerator differs.
+Biquad Biquad::design(double rate, double hz, double q, Kind kind) {
     Biquad f;
     double w = 2 * kPi * std::min(hz, rate * 0.49) / rate, alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
     double c = std::cos(w);
-    f.b0_ = (1 - c) / 2 / a0;
-    f.b1_ = (1 - c) / a0;
-    f.b2_ = (1 - c) / 2 / a0;
+    switch (kind) {
+        case Kind::BandPass:
+            f.b0_ = alpha / a0;
+            f.b1_ = 0;
+            f.b2_ = -alpha / a0;
+            break;
+        case Kind::LowPass:
+            f.b0_ = (1 - c) / 2 / a0;
+            f.b1_ = (1 - c) / a0;
+            f.b2_ = (1 - c) / 2 / a0;
+            break;
+        case Kind::HighPass:
+            f.b0_ = (1 + c) / 2 / a0;
+            f.b1_ = -(1 + c) / a0;
+            f.b2_ = (1 + c) / 2 / a0;
+            break;
+    }
     f.a1_ = -2 * c / a0;
     f.a2_ = (1 - alpha) / a0;
     return f;
 }
 
-Biquad Biquad::highPass(double rate, double hz, double q) {
-    Biquad f;
-    double w = 2 * kPi * std::min(hz, rate * 0.49) / rate, alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-    double c = std::cos(w);
-    f.b0_ = (1 + c) / 2 / a0;
-    f.b1_ = -(1 + c) / a0;
-    f.b2_ = (1 + c) / 2 / a0;
-    f.a1_ = -2 * c / a0;
-    f.a2_ = (1 - alpha) / a0;
-    return f;
-}
+Biquad Biquad::bandPass(double rate, double hz, double q) { return design(rate, hz, q, Kind::BandPass); }
+Biquad Biquad::lowPass(double rate, double hz, double q) { return design(rate, hz, q, Kind::LowPass); }
+Biquad Biquad::highPass(double rate, double hz, double q) { return design(rate, hz, q, Kind::HighPass); }
 
 float Biquad::process(float x) {
     double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;

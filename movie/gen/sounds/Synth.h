@@ -41,6 +41,8 @@ public:
     float process(float x);
 
 private:
+    enum class Kind { BandPass, LowPass, HighPass };
+    static Biquad design(double rate, double hz, double q, Kind kind);
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
