@@ -73,6 +73,28 @@ TEST(MusicLoop, HasNoSilentGapAnywhereIncludingTheSeam) {
     }
 }
 
+// The loop point must not breathe where the music does not: the quietest 10 ms of the last 30 ms before
+// the track comes round is at least as loud as the track's own 5th percentile of 10 ms windows.
+TEST(MusicLoop, RunsFullIntoTheLoopPoint) {
+    const size_t window = 11025 / 100, tail = 3 * window;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("music" + std::to_string(k));
+        auto x = track(k);
+        auto env = envelope(x, window);
+        env.pop_back();  // the one window that wraps round holds the seam itself
+        std::nth_element(env.begin(), env.begin() + long(env.size() / 20), env.end());
+        const double fifth = env[env.size() / 20];
+        double quietest = INFINITY;
+        for (size_t start = x.size() - tail; start + window <= x.size(); ++start) {
+            double sum = 0;
+            for (size_t i = start; i < start + window; ++i) sum += x[i] * x[i];
+            quietest = std::min(quietest, std::sqrt(sum / double(window)));
+        }
+        EXPECT_GE(quietest, fifth) << "last 30 ms at " << 20 * std::log10(quietest / 32768) << " dBFS, 5th percentile at "
+                                   << 20 * std::log10(fifth / 32768) << " dBFS";
+    }
+}
+
 // Different pieces share neither their waveforms nor the rhythm of their loudness.
 TEST(MusicLoop, TheFourTracksAreDifferentPieces) {
     std::vector<std::vector<double>> x, env;

@@ -2,13 +2,16 @@
 // them, their levels, and that the generator writes the same bytes on every run.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "movie/Assets.h"
@@ -118,20 +121,48 @@ std::string readFile(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// Unseeded noise or uninitialised memory in the generator would give each build different sounds.
+// Runs `program` with `args` directly (no shell, so no path is ever split or interpreted) and returns
+// its exit status, or -1 when it could not be started or did not exit normally.
+int run(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    std::vector<std::string> owned{program.string()};
+    owned.insert(owned.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, owned[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A scratch folder that is removed when the test ends, however it ends.
+struct ScratchDir {
+    std::filesystem::path path;
+    explicit ScratchDir(std::filesystem::path p) : path(std::move(p)) {}
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+};
+
+// Unseeded noise or uninitialised memory in the generator would give each build different sounds. The
+// scratch folder's name has a space in it, which a command line run through a shell would split.
 TEST(SoundFiles, GeneratorWritesTheEmbeddedBytesAgain) {
     const std::filesystem::path generator = std::filesystem::path(MORVENDA_BINARY_DIR) / "movie" / "gen_sounds";
     if (!std::filesystem::exists(generator)) GTEST_SKIP() << "no generator at " << generator;
-    const auto dir = std::filesystem::temp_directory_path() / ("sounds-regen-" + std::to_string(::getpid()));
-    ASSERT_EQ(std::system((generator.string() + " " + dir.string()).c_str()), 0);
+    const ScratchDir dir(std::filesystem::temp_directory_path() / ("sounds regen " + std::to_string(::getpid())));
+    ASSERT_EQ(run(generator, {dir.path.string()}), 0);
     for (const auto& c : kSounds) {
         SCOPED_TRACE(c.name);
         auto embedded = assets::get(keyOf(c));
-        std::string again = readFile(dir / (std::string(c.name) + ".wav"));
+        std::string again = readFile(dir.path / (std::string(c.name) + ".wav"));
         EXPECT_TRUE(again.size() == embedded.size() && std::equal(embedded.begin(), embedded.end(), again.begin(),
                                                                   [](unsigned char a, char b) { return a == (unsigned char)b; }));
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

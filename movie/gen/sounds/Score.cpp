@@ -7,6 +7,9 @@
 namespace sounds {
 namespace {
 
+// How far either side of a loop's seam the correction that brings its ends to zero reaches.
+constexpr double kSeamSettleSec = 0.01;
+
 double parseLength(std::string_view s) {
     std::string text(s);
     auto slash = text.find('/');
@@ -45,6 +48,22 @@ std::pair<int, size_t> readPitch(std::string_view s) {
     if (s.size() > 1 && s[1] == '#') return {pc + 1, 2};
     if (s.size() > 1 && s[1] == 'b') return {pc - 1, 2};
     return {pc, 1};
+}
+
+// With tails wrapped round, the first sample is wherever the music stands at the seam, and the very
+// first play would start with a step. Each side of the seam gets a smooth correction: a half raised
+// cosine that is the sample's own value at the seam and fades to nothing `width` samples away, with a
+// flat start at both ends. Both ends then sit at zero, so the seam joins as smoothly as before and the
+// first play starts from silence. The correction is a slow bump far below the music's own level swings
+// there (the downbeat lands on the seam).
+void settleSeam(Samples& x, size_t width) {
+    if (x.size() < 2 * width + 2 || width == 0) return;
+    const float first = x.front(), last = x.back();
+    for (size_t i = 0; i < width; ++i) {
+        const float w = float(0.5 * (1 + std::cos(kPi * double(i) / double(width))));
+        x[i] -= first * w;
+        x[x.size() - 1 - i] -= last * w;
+    }
 }
 
 }  // namespace
@@ -112,14 +131,12 @@ Samples renderLoop(const Piece& piece, double rate, size_t samples) {
             if (n.beat < 0 || n.beat >= piece.beats) throw std::out_of_range("note outside the loop at beat " + std::to_string(n.beat));
             const long start = std::lround(n.beat * samplesPerBeat);
             const uint32_t noteSeed = seed++ * 2654435761u;
-            double hold = n.beats * secondsPerBeat * part.legato;
-            auto note = renderVoice(part.voice, rate, n.midi, hold, n.velocity, noteSeed);
-            // A note still sounding when the loop ends is let go early enough to fall silent exactly
-            // there, so that the track also starts cleanly from silence the very first time.
-            long over = start + long(note.size()) - long(samples);
-            if (over > 0 && hold - double(over) / rate > 0.02)
-                note = renderVoice(part.voice, rate, n.midi, hold - double(over) / rate, n.velocity, noteSeed);
-            mixWrapped(out, note, start, part.gain);
+            // A note that closes the loop is tied into the downbeat that follows (held its whole written
+            // length) rather than let go early: the loop point never breathes. Whatever still sounds at
+            // the loop end rings on into the first bar, where the next pass of the loop plays it.
+            const bool closesLoop = n.beat + n.beats >= piece.beats - 1e-9;
+            const double hold = n.beats * secondsPerBeat * (closesLoop ? 1.0 : part.legato);
+            mixWrapped(out, renderVoice(part.voice, rate, n.midi, hold, n.velocity, noteSeed), start, part.gain);
         }
     }
     for (const auto& drum : piece.drums) {
@@ -128,6 +145,7 @@ Samples renderLoop(const Piece& piece, double rate, size_t samples) {
             mixWrapped(out, hit, std::lround(h.beat * samplesPerBeat), drum.gain);
         }
     }
+    settleSeam(out, size_t(std::lround(kSeamSettleSec * rate)));
     return out;
 }
 
