@@ -1,15 +1,21 @@
 #pragma once
-// Makes the game's sounds heard through SDL_mixer: one channel per sound playing (the game plays at most
-// 32 at once), each WAV decoded the first time it plays and kept.
-#include <SDL_mixer.h>
+// Makes the game's sounds heard: one SDL audio device whose callback runs the game's own mix
+// (VoiceMixer), each WAV decoded and converted to the mix format the first time it plays and kept.
+#include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "app/VoiceMixer.h"
 #include "runtime/Sound.h"
 
 namespace app {
+
+// Decodes a WAV file into a clip at the mix rate, in stereo; null with the reason in `error` when it
+// cannot. The clip has exactly as many frames as the file lasts at the mix rate.
+std::unique_ptr<Clip> decodeClip(std::span<const unsigned char> wav, std::string& error);
 
 class MixerOutput : public rt::SoundOutput {
   public:
@@ -22,16 +28,14 @@ class MixerOutput : public rt::SoundOutput {
     void start(const rt::SoundDef& sound, int loops) override;
     void stopAll() override;
 
-    static constexpr int kChannels = 32;
-    // Each channel's volume: 32 unrelated sounds at this volume add up to about the loudness of one at
-    // full volume, so the sum stays clear of the clipping that would turn it into noise.
-    static constexpr int kChannelVolume = 23;  // MIX_MAX_VOLUME / sqrt(32)
-
   private:
     MixerOutput() = default;
-    Mix_Chunk* chunkFor(const rt::SoundDef& sound);
+    static void fill(void* self, Uint8* stream, int len);
+    const Clip* clipFor(const rt::SoundDef& sound);
 
-    std::map<std::string, Mix_Chunk*> chunks_;  // by asset key
+    SDL_AudioDeviceID device_ = 0;
+    VoiceMixer mix_;                                      // touched only with the device locked
+    std::map<std::string, std::unique_ptr<Clip>> clips_;  // by asset key; null for a sound that failed
 };
 
 }  // namespace app
