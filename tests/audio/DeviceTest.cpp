@@ -1,0 +1,106 @@
+// The sound output on SDL's audio devices: heard as a player would through the driver that writes the
+// device's stream to a file, and silent with one message where there is no device.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/MixerOutput.h"
+#include "movie/Assets.h"
+#include "tests/sounds/WavFile.h"
+
+namespace {
+
+// Sets environment variables for the life of the object and restores what was there before.
+class ScopedEnv {
+  public:
+    ScopedEnv(std::initializer_list<std::pair<const char*, std::string>> vars) {
+        for (auto& [name, value] : vars) {
+            const char* old = std::getenv(name);
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            setenv(name, value.c_str(), 1);
+        }
+    }
+    ~ScopedEnv() {
+        for (auto& [name, old] : saved_)
+            if (old) setenv(name.c_str(), old->c_str(), 1);
+            else unsetenv(name.c_str());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+rt::SoundDef soundDef(const std::string& name) {
+    auto w = soundtest::parseWav(assets::get("sounds/" + name + ".wav"));
+    return {name, "sounds/" + name + ".wav", w.rate, w.channels, uint32_t(w.frames())};
+}
+
+TEST(Device, WithoutOneTheGameRunsSilentAfterOneMessage) {
+    ScopedEnv env{{"SDL_AUDIODRIVER", "no-such-driver"}};
+    testing::internal::CaptureStderr();
+    auto out = app::MixerOutput::open();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, nullptr);
+    EXPECT_NE(err.find("no audio device"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// The first jingle through the disk driver (which writes the device's stream to a file, here about
+// twenty times faster than real time): the stream holds the jingle's samples exactly, so its peak is the
+// file's.
+TEST(Device, AJingleReachesTheDeviceExactlyAsInItsFile) {
+    const auto path = std::filesystem::temp_directory_path() / ("morvenda-disk-" + std::to_string(::getpid()) + ".raw");
+    struct Remove {
+        std::filesystem::path p;
+        ~Remove() {
+            std::error_code ignored;
+            std::filesystem::remove(p, ignored);
+        }
+    } remove{path};
+    ScopedEnv env{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", path.string()}, {"SDL_DISKAUDIODELAY", "1"}};
+
+    const auto jingle = soundtest::parseWav(assets::get("sounds/jingle1.wav"));
+    {
+        auto out = app::MixerOutput::open();
+        if (!out) GTEST_SKIP() << "SDL has no disk audio driver here";
+        out->start(soundDef("jingle1"), 1);
+        const auto wanted = std::uintmax_t(jingle.samples.size() * 2 + 44100 * 4);
+        for (int i = 0; i < 1000; ++i) {
+            std::error_code ec;
+            if (std::filesystem::file_size(path, ec) >= wanted) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    std::ifstream f(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(f), {}};
+    std::vector<int16_t> stream(bytes.size() / 2);
+    std::memcpy(stream.data(), bytes.data(), stream.size() * 2);
+
+    auto firstSound = [](const std::vector<int16_t>& x) {
+        return size_t(std::find_if(x.begin(), x.end(), [](int16_t s) { return s != 0; }) - x.begin());
+    };
+    const size_t inFile = firstSound(jingle.samples), inStream = firstSound(stream);
+    ASSERT_LT(inStream, stream.size()) << "nothing was heard";
+    ASSERT_EQ(inFile % 2, inStream % 2) << "left and right swapped";
+    const size_t from = inStream - inFile;
+    ASSERT_GE(stream.size(), from + jingle.samples.size()) << "the stream ended early";
+    EXPECT_TRUE(std::equal(jingle.samples.begin(), jingle.samples.end(), stream.begin() + long(from)));
+    int peak = 0;
+    for (int16_t s : stream) peak = std::max(peak, std::abs(int(s)));
+    std::printf("jingle1 at the device: peak %.2f dBFS\n", 20 * std::log10(peak / 32768.0));
+}
+
+}  // namespace
