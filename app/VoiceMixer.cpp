@@ -5,17 +5,24 @@
 
 namespace app {
 
-// The limiter's constants, from measurements of the mix (bench/mixer.cpp and the audio tests):
+// The limiter's constants, from measurements of the mix at 44.1 kHz:
 // - Ceiling -0.3 dBFS: after rounding to 16 bits no sample reaches full scale, while the loudest sound
-//   the game has (the shutter click, -1 dBFS in its file, a little more after resampling) stays under it
-//   and passes untouched.
-// - Look-ahead 64 frames (1.45 ms): the attack ramp. A 100 Hz tone pushed 12 dB over the ceiling comes
-//   out with 0.6% distortion at 64 frames against 1.9% at 16; longer ramps gain little (0.5% at 256) and
-//   only add delay. 1.45 ms of delay on top of the device's own buffer goes unnoticed.
-// - Release time constant 80 ms: with 20 ms the gain follows the waveform of a 50 Hz bass note (3%
-//   distortion over a sustained overload), with 80 ms under 1%; longer releases keep the music turned
-//   down audibly long after a click burst (at 80 ms the mix is back within 1 dB about 0.3 s after the
-//   last click).
+//   the game has (the shutter click, -1 dBFS in its file and after resampling) stays under it and
+//   passes untouched.
+// - Hold 20 ms: the gain a peak needs is kept that long before it may rise, half a period of a 25 Hz
+//   tone. Without it the gain climbs between the crests of a bass note and dips again at each one: a
+//   50 Hz tone pushed 12 dB over the ceiling came out with 5.2% distortion (80 ms release), 3.2% even
+//   with a 160 ms release; with the hold, 0.0% at every look-ahead from 32 to 128 frames and every
+//   release from 40 to 160 ms.
+// - Look-ahead 64 frames (1.45 ms): the length of the ramp into a reduction. With the hold in place
+//   the measured distortion no longer depended on it, so it is kept short: it is also the delay the
+//   limiter adds, small beside the device's own 23 ms buffer, while a ramp of 64 frames still spans a
+//   whole period of everything above 700 Hz, where a click's energy lies.
+// - Release time constant 80 ms: forty shutter clicks a millisecond apart over music are back within
+//   1 dB of full level about 0.24 s after the last one starts (0.15 s at 20 ms, 0.18 s at 40 ms,
+//   0.36 s at 160 ms), and the gain is back to exactly 1 about 0.8 s after it. Shorter releases
+//   gain little on that, and a release four times the hold keeps the gain from rising and falling
+//   again between neighbouring peaks of the music.
 PeakLimiter::PeakLimiter(double rate, size_t lookahead, double holdSec, double releaseSec, float ceiling)
     : ceiling_(ceiling),
       lookahead_(std::max<size_t>(1, lookahead)),
