@@ -76,10 +76,12 @@ TEST(Device, AJingleReachesTheDeviceExactlyAsInItsFile) {
     {
         auto out = app::MixerOutput::open();
         if (!out) GTEST_SKIP() << "SDL has no disk audio driver here";
+        std::error_code ec;
         out->start(soundDef("jingle1"), 1);
-        const auto wanted = std::uintmax_t(jingle.samples.size() * 2 + 44100 * 4);
+        // The jingle starts in the buffer after what the device has written so far.
+        const auto written = std::filesystem::file_size(path, ec);
+        const auto wanted = (ec ? 0 : written) + jingle.samples.size() * 2 + 8 * 4096;
         for (int i = 0; i < 1000; ++i) {
-            std::error_code ec;
             if (std::filesystem::file_size(path, ec) >= wanted) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
