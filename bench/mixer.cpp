@@ -1,6 +1,7 @@
 // The sound mix's cost: the limiter alone (idle and working) and the whole mix of the game's usual
 // load, each in the device's 1024-frame blocks at 44.1 kHz stereo. The cpu% counter is the share of one
-// core the work takes in real time (100 would use the whole core to keep up).
+// core the work takes in real time (100 would use the whole core to keep up); the library prints it
+// with the "s" it gives every inverted rate, but the number is the percentage.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

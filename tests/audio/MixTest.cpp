@@ -170,6 +170,18 @@ TEST(Mix, LoopsPlayBackToBackAndStopEndsThem) {
     EXPECT_EQ(mix.playing() + mix.fading(), 0u);
 }
 
+// The game may start its full 32 sounds again right after a stop: the voices still fading take no room.
+TEST(Mix, FadingVoicesLeaveRoomForNewOnes) {
+    VoiceMixer mix;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 32; ++i) EXPECT_TRUE(mix.start(clip("restart"), 1));
+        mix.stopAll();
+    }
+    for (int i = 0; i < 32; ++i) EXPECT_TRUE(mix.start(clip("restart"), 1));
+    EXPECT_EQ(mix.playing(), 32u);
+    EXPECT_EQ(mix.fading(), 64u);
+}
+
 // The limiter alone: untouched below the ceiling, held just under it over a sustained overload, and
 // untouched again once the overload has passed.
 TEST(Limiter, PassesQuietSignalsAndHoldsLoudOnesUnderTheCeiling) {
