@@ -61,6 +61,7 @@ TEST(Mix, EachSoundAloneComesOutAtItsOwnLevel) {
         EXPECT_TRUE(std::equal(c.samples.begin(), c.samples.end(), out.begin() + long(2 * kDelay)));
 
         auto file = soundtest::parseWav(assets::get(std::string("sounds/") + name + ".wav"));
+        EXPECT_EQ(c.frames(), file.frames() * VoiceMixer::kRate / size_t(file.rate)) << "lasts as long as its file";
         const double filePeak = db(peakOf(file.samples)), outPeak = db(peakOf(out));
         if (file.rate == VoiceMixer::kRate && file.channels == 2) {
             EXPECT_EQ(c.samples, file.samples);
@@ -162,6 +163,16 @@ TEST(Mix, LoopsPlayBackToBackAndStopEndsThem) {
                                out.begin() + long(2 * (kDelay + pass * blip.frames()))))
             << "pass " << pass;
     EXPECT_EQ(mix.playing(), 0u);
+
+    // The music, converted to the mix rate, still joins its end to its start without a step.
+    for (const char* name : {"music1", "music2", "music3", "music4"}) {
+        const auto& x = clip(name).samples;
+        double meanStep = 0;
+        for (size_t i = 2; i < x.size(); ++i) meanStep += std::abs(x[i] - x[i - 2]);
+        meanStep /= double(x.size() - 2);
+        for (int ch = 0; ch < 2; ++ch)
+            EXPECT_LE(std::abs(x[size_t(ch)] - x[x.size() - 2 + size_t(ch)]), meanStep) << name << " channel " << ch;
+    }
 
     mix.start(blip, 1000);
     render(mix, blip.frames() / 2);
