@@ -24,7 +24,8 @@ std::unique_ptr<Clip> decodeClip(std::span<const unsigned char> wav, std::string
         clip->samples.resize(size_t(SDL_AudioStreamAvailable(stream)) / 2);
         SDL_AudioStreamGet(stream, clip->samples.data(), int(clip->samples.size() * 2));
         // The converter may round the length by a frame or two; the game times each sound by its file.
-        const uint64_t frames = frameBytes ? uint64_t(bytes / frameBytes) * VoiceMixer::kRate / uint64_t(spec.freq) : 0;
+        const uint64_t frames =
+            frameBytes ? uint64_t(bytes / frameBytes) * VoiceMixer::kRate / uint64_t(spec.freq) : 0;
         clip->samples.resize(size_t(2 * frames), 0);
     } else {
         error = SDL_GetError();
@@ -72,7 +73,9 @@ const Clip* MixerOutput::clipFor(const rt::SoundDef& sound) {
     try {
         std::string error;
         clip = decodeClip(assets::get(sound.asset), error);
-        if (!clip) std::fprintf(stderr, "morvenda: cannot decode sound '%s': %s\n", sound.asset.c_str(), error.c_str());
+        if (!clip)
+            std::fprintf(stderr, "morvenda: cannot decode sound '%s': %s\n", sound.asset.c_str(),
+                         error.c_str());
     } catch (const assets::AssetError& e) {
         std::fprintf(stderr, "morvenda: %s\n", e.what());
     }

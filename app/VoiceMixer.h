@@ -17,9 +17,10 @@ struct Clip {
 // A look-ahead peak limiter for interleaved stereo float samples (full scale 1.0). The signal is delayed
 // by `lookahead - 1` frames; the gain for each frame is the smallest any frame of the last `hold` (at
 // least the look-ahead window) needs to stay under the ceiling, then a release that climbs back towards
-// 1 no faster than that allows, then averaged over the look-ahead window. The average of values that are each no larger than what a frame needs is no larger either, so
-// no frame ever leaves above the ceiling, and the gain only ever moves by ramps `lookahead` frames long.
-// Below the ceiling the gain is exactly 1 and samples pass unchanged, only delayed.
+// 1 no faster than that allows, then averaged over the look-ahead window. The average of values that are each
+// no larger than what a frame needs is no larger either, so no frame ever leaves above the ceiling, and the
+// gain only ever moves by ramps `lookahead` frames long. Below the ceiling the gain is exactly 1 and samples
+// pass unchanged, only delayed.
 class PeakLimiter {
   public:
     // The defaults (chosen by measurement, see VoiceMixer.cpp): -0.3 dBFS ceiling, a 1.45 ms attack at

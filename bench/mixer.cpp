@@ -19,7 +19,8 @@ constexpr size_t kBlock = 1024;
 
 void reportShare(benchmark::State& state) {
     const double audioSeconds = double(state.iterations()) * double(kBlock) / app::VoiceMixer::kRate;
-    state.counters["cpu%"] = benchmark::Counter(audioSeconds / 100, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["cpu%"] =
+        benchmark::Counter(audioSeconds / 100, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A second of a two-tone signal at `level` times the ceiling.
@@ -27,8 +28,9 @@ std::vector<float> signal(double level) {
     std::vector<float> s(2 * 44100);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i / 2) / 44100;
-        s[i] = float(level * app::PeakLimiter::kCeiling *
-                     (0.6 * std::sin(2 * M_PI * 110 * t) + 0.4 * std::sin(2 * M_PI * 1230 * t + double(i % 2))));
+        s[i] =
+            float(level * app::PeakLimiter::kCeiling *
+                  (0.6 * std::sin(2 * M_PI * 110 * t) + 0.4 * std::sin(2 * M_PI * 1230 * t + double(i % 2))));
     }
     return s;
 }
@@ -57,7 +59,8 @@ std::unique_ptr<app::Clip> load(const char* key) {
 // The whole mix as the game plays it most of the time (a music track, a jingle and a click), and 40
 // clicks over the music, which keeps the limiter working.
 void BM_Mix(benchmark::State& state) {
-    auto music = load("sounds/music1.wav"), jingle = load("sounds/jingle2.wav"), click = load("sounds/shutter.wav");
+    auto music = load("sounds/music1.wav"), jingle = load("sounds/jingle2.wav"),
+         click = load("sounds/shutter.wav");
     app::VoiceMixer mix;
     mix.start(*music, 1000);
     const int clicks = int(state.range(0));

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -35,8 +35,10 @@ class ScopedEnv {
     }
     ~ScopedEnv() {
         for (auto& [name, old] : saved_)
-            if (old) setenv(name.c_str(), old->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
     }
 
   private:
@@ -62,7 +64,8 @@ TEST(Device, WithoutOneTheGameRunsSilentAfterOneMessage) {
 // twenty times faster than real time): the stream holds the jingle's samples exactly, so its peak is the
 // file's.
 TEST(Device, AJingleReachesTheDeviceExactlyAsInItsFile) {
-    const auto path = std::filesystem::temp_directory_path() / ("morvenda-disk-" + std::to_string(::getpid()) + ".raw");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("morvenda-disk-" + std::to_string(::getpid()) + ".raw");
     struct Remove {
         std::filesystem::path p;
         ~Remove() {
@@ -70,7 +73,8 @@ TEST(Device, AJingleReachesTheDeviceExactlyAsInItsFile) {
             std::filesystem::remove(p, ignored);
         }
     } remove{path};
-    ScopedEnv env{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", path.string()}, {"SDL_DISKAUDIODELAY", "1"}};
+    ScopedEnv env{
+        {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", path.string()}, {"SDL_DISKAUDIODELAY", "1"}};
 
     const auto jingle = soundtest::parseWav(assets::get("sounds/jingle1.wav"));
     {

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/VoiceMixer.h"
 #include "app/MixerOutput.h"
+#include "app/VoiceMixer.h"
 #include "movie/Assets.h"
 #include "tests/sounds/WavFile.h"
 
@@ -51,17 +51,20 @@ const size_t kDelay = app::PeakLimiter::kLookahead - 1;
 // A sound alone is not touched: each comes out exactly as decoded (the jingles, already at the mix
 // format, exactly as in their files), and with its file's peak.
 TEST(Mix, EachSoundAloneComesOutAtItsOwnLevel) {
-    for (const char* name : {"shutter", "restart", "jingle1", "jingle2", "music1", "music2", "music3", "music4"}) {
+    for (const char* name :
+         {"shutter", "restart", "jingle1", "jingle2", "music1", "music2", "music3", "music4"}) {
         SCOPED_TRACE(name);
         const Clip& c = clip(name);
         VoiceMixer mix;
         ASSERT_TRUE(mix.start(c, 1));
         auto out = render(mix, c.frames() + kDelay);
-        EXPECT_TRUE(std::all_of(out.begin(), out.begin() + long(2 * kDelay), [](int16_t s) { return s == 0; }));
+        EXPECT_TRUE(
+            std::all_of(out.begin(), out.begin() + long(2 * kDelay), [](int16_t s) { return s == 0; }));
         EXPECT_TRUE(std::equal(c.samples.begin(), c.samples.end(), out.begin() + long(2 * kDelay)));
 
         auto file = soundtest::parseWav(assets::get(std::string("sounds/") + name + ".wav"));
-        EXPECT_EQ(c.frames(), file.frames() * VoiceMixer::kRate / size_t(file.rate)) << "lasts as long as its file";
+        EXPECT_EQ(c.frames(), file.frames() * VoiceMixer::kRate / size_t(file.rate))
+            << "lasts as long as its file";
         const double filePeak = db(peakOf(file.samples)), outPeak = db(peakOf(out));
         if (file.rate == VoiceMixer::kRate && file.channels == 2) {
             EXPECT_EQ(c.samples, file.samples);
@@ -138,9 +141,11 @@ TEST(Mix, StopFadesOutAndASoundStartedWithItPlaysFromItsBeginning) {
         const size_t silentFrom = heardStop + 44100 * 5 / 1000;
         if (!withJingle) {
             int step = 0;
-            for (size_t i = 2 * heardStop; i < out.size(); ++i) step = std::max(step, std::abs(out[i] - out[i - 2]));
+            for (size_t i = 2 * heardStop; i < out.size(); ++i)
+                step = std::max(step, std::abs(out[i] - out[i - 2]));
             EXPECT_LE(step, largestStep);
-            EXPECT_TRUE(std::all_of(out.begin() + long(2 * silentFrom), out.end(), [](int16_t s) { return s == 0; }));
+            EXPECT_TRUE(
+                std::all_of(out.begin() + long(2 * silentFrom), out.end(), [](int16_t s) { return s == 0; }));
             EXPECT_NE(out[2 * heardStop], 0) << "the stop fell on a silent stretch";
         } else {
             // Past the fade, only the jingle remains, from its first frame.
@@ -171,7 +176,8 @@ TEST(Mix, LoopsPlayBackToBackAndStopEndsThem) {
         for (size_t i = 2; i < x.size(); ++i) meanStep += std::abs(x[i] - x[i - 2]);
         meanStep /= double(x.size() - 2);
         for (int ch = 0; ch < 2; ++ch)
-            EXPECT_LE(std::abs(x[size_t(ch)] - x[x.size() - 2 + size_t(ch)]), meanStep) << name << " channel " << ch;
+            EXPECT_LE(std::abs(x[size_t(ch)] - x[x.size() - 2 + size_t(ch)]), meanStep)
+                << name << " channel " << ch;
     }
 
     mix.start(blip, 1000);

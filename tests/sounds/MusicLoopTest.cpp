@@ -90,8 +90,9 @@ TEST(MusicLoop, RunsFullIntoTheLoopPoint) {
             for (size_t i = start; i < start + window; ++i) sum += x[i] * x[i];
             quietest = std::min(quietest, std::sqrt(sum / double(window)));
         }
-        EXPECT_GE(quietest, fifth) << "last 30 ms at " << 20 * std::log10(quietest / 32768) << " dBFS, 5th percentile at "
-                                   << 20 * std::log10(fifth / 32768) << " dBFS";
+        EXPECT_GE(quietest, fifth) << "last 30 ms at " << 20 * std::log10(quietest / 32768)
+                                   << " dBFS, 5th percentile at " << 20 * std::log10(fifth / 32768)
+                                   << " dBFS";
     }
 }
 

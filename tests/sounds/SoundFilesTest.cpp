@@ -154,7 +154,8 @@ struct ScratchDir {
 TEST(SoundFiles, GeneratorWritesTheEmbeddedBytesAgain) {
     const std::filesystem::path generator = std::filesystem::path(MORVENDA_BINARY_DIR) / "movie" / "gen_sounds";
     if (!std::filesystem::exists(generator)) GTEST_SKIP() << "no generator at " << generator;
-    const ScratchDir dir(std::filesystem::temp_directory_path() / ("sounds regen " + std::to_string(::getpid())));
+    const ScratchDir dir(std::filesystem::temp_directory_path() /
+                         ("sounds regen " + std::to_string(::getpid())));
     ASSERT_EQ(run(generator, {dir.path.string()}), 0);
     for (const auto& c : kSounds) {
         SCOPED_TRACE(c.name);

@@ -136,7 +136,8 @@ Samples renderLoop(const Piece& piece, double rate, size_t samples) {
             // the loop end rings on into the first bar, where the next pass of the loop plays it.
             const bool closesLoop = n.beat + n.beats >= piece.beats - 1e-9;
             const double hold = n.beats * secondsPerBeat * (closesLoop ? 1.0 : part.legato);
-            mixWrapped(out, renderVoice(part.voice, rate, n.midi, hold, n.velocity, noteSeed), start, part.gain);
+            mixWrapped(out, renderVoice(part.voice, rate, n.midi, hold, n.velocity, noteSeed), start,
+                       part.gain);
         }
     }
     for (const auto& drum : piece.drums) {
