@@ -143,6 +143,8 @@ TEST(Mix, StopFadesOutAndASoundStartedWithItPlaysFromItsBeginning) {
             int step = 0;
             for (size_t i = 2 * heardStop; i < out.size(); ++i)
                 step = std::max(step, std::abs(out[i] - out[i - 2]));
+            std::printf("stop in loud music: largest step after it %d, the music's own largest %d\n", step,
+                        largestStep);
             EXPECT_LE(step, largestStep);
             EXPECT_TRUE(
                 std::all_of(out.begin() + long(2 * silentFrom), out.end(), [](int16_t s) { return s == 0; }));
