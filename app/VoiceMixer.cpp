@@ -20,9 +20,9 @@ namespace app {
 //   whole period of everything above 700 Hz, where a click's energy lies.
 // - Release time constant 80 ms: forty shutter clicks a millisecond apart over music are back within
 //   1 dB of full level about 0.24 s after the last one starts (0.15 s at 20 ms, 0.18 s at 40 ms,
-//   0.36 s at 160 ms), and the gain is back to exactly 1 about 0.8 s after it. Shorter releases
-//   gain little on that, and a release four times the hold keeps the gain from rising and falling
-//   again between neighbouring peaks of the music.
+//   0.36 s at 160 ms), and the gain is back to exactly 1 about 0.8 s after it. The sustained-tone
+//   figures above were alike from 40 to 160 ms, so the choice is the recovery: within a quarter of a
+//   second, with the release still four times the hold.
 PeakLimiter::PeakLimiter(double rate, size_t lookahead, double holdSec, double releaseSec, float ceiling)
     : ceiling_(ceiling),
       lookahead_(std::max<size_t>(1, lookahead)),

@@ -61,8 +61,9 @@ Chord chord(std::string_view symbol, int octave);
 std::vector<DrumHit> steps(std::string_view pattern, double stepBeats, int times = 1, double startBeat = 0,
                            bool swing = false);
 
-// Renders the piece into exactly `samples` samples that loop seamlessly: anything that sounds past
-// the end carries on at the beginning, as it would when the loop plays again.
+// Renders the piece into exactly `samples` samples that loop seamlessly: notes that close the loop are
+// held into the downbeat, anything that sounds past the end carries on at the beginning, as it would
+// when the loop plays again, and both ends are eased to zero so that the first play starts cleanly.
 Samples renderLoop(const Piece& piece, double rate, size_t samples);
 
 }  // namespace sounds
