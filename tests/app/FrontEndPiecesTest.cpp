@@ -1,12 +1,11 @@
 // The window front end's pieces that need no window: letterbox mapping, options, changed-pixel
-// rectangles, and the replay tool's JSON writer.
+// rectangles, and the replay tool's JSON lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "JsonReader.h"
 #include "app/DirtyRect.h"
 #include "app/Letterbox.h"
 #include "app/Options.h"
@@ -158,14 +157,19 @@ TEST(JsonNumbers, ShortestExactForm) {
         EXPECT_EQ(std::strtod(replay::formatNumber(v).c_str(), nullptr), v);
 }
 
-TEST(JsonWriter, EscapesStringsAndNests) {
-    replay::JsonWriter w;
-    w.beginObject().key("text").value("a \"b\"\\\n\t\x01 é");
-    w.key("list").beginArray().value(1).beginArray().endArray().null().value(true).endArray();
-    w.key("empty").beginObject().endObject().endObject();
-    EXPECT_EQ(w.str(), R"({"text":"a \"b\"\\\n\t\u0001 é","list":[1,[],null,true],"empty":{}})");
-    auto doc = testjson::parse(w.str());
-    EXPECT_EQ(doc["text"].string, "a \"b\"\\\n\t\x01 é");
+TEST(JsonLine, KeepsOrderEscapesStringsAndPrintsNumbersShortest) {
+    replay::Json j;
+    j["text"] = "a \"b\"\\\n\t\x01 é";
+    j["list"] = replay::Json::array({1, replay::Json::array(), nullptr, true});
+    j["empty"] = replay::Json::object();
+    j["numbers"] = replay::Json::array({4950.0, -8189.65, rt::NaN, std::uint64_t(1) << 63, -3});
+    const std::string line = replay::compactLine(j);
+    EXPECT_EQ(line,
+              R"({"text":"a \"b\"\\\n\t\u0001 é","list":[1,[],null,true],"empty":{},)"
+              R"("numbers":[4950,-8189.65,"NaN",9223372036854775808,-3]})");
+    auto back = nlohmann::ordered_json::parse(line);
+    EXPECT_EQ(back["text"], "a \"b\"\\\n\t\x01 é");
+    EXPECT_EQ(back["numbers"][1].get<double>(), -8189.65);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void Replay::pointer(Command::Kind kind, rt::Point p) {
 rt::Point Replay::stepToTitleScreen(const Command& c) {
     auto* game = dynamic_cast<morvenda_fla::MainTimeline*>(player_->mainTimeline());
     if (!game) fail(c, "the main timeline is not the game's");
-    for (int n = 0; !(game->currentFrame() == 300 && game->empezarjuego); ++n) {
+    for (int n = 0; !(game->currentFrame() == movie_->titleFrame && game->empezarjuego); ++n) {
         if (n == kStartStepLimit)
             fail(c, "no start button on the title screen after " + std::to_string(kStartStepLimit) +
                         " frame steps");
@@ -82,7 +82,7 @@ void Replay::keepDrawingBeforeInput(const std::vector<Command>& commands, std::s
     if (drawn_) return;
     for (std::size_t i = at + 1; i < commands.size() && !runsSteps(commands[i].kind); ++i) {
         if (commands[i].kind != Command::Kind::Png) continue;
-        int w = int(std::lround(320 * scale_)), h = int(std::lround(480 * scale_));
+        int w = int(std::lround(movie_->width * scale_)), h = int(std::lround(movie_->height * scale_));
         drawn_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         renderer_->draw(player_->stage(), drawn_);
         return;

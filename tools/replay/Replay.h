@@ -23,7 +23,7 @@ class ReplayError : public std::runtime_error {
 
 class Replay {
   public:
-    // `scale` is the size of written pictures relative to the stage's 320 x 480.
+    // `scale` is the size of written pictures relative to the stage.
     explicit Replay(double scale);
     ~Replay();
     Replay(const Replay&) = delete;

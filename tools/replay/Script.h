@@ -33,10 +33,4 @@ class ScriptError : public std::runtime_error {
 // Reads the whole script; throws ScriptError at the first bad line.
 std::vector<Command> parseScript(std::istream& in);
 
-// True for the commands that touch the stage.
-inline bool isInput(Command::Kind k) {
-    return k == Command::Kind::Tap || k == Command::Kind::Down || k == Command::Kind::Move ||
-           k == Command::Kind::Up;
-}
-
 }  // namespace replay
