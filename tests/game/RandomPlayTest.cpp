@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include "Harness.h"
@@ -34,12 +35,9 @@ std::optional<long> parseSteps(std::string_view text) {
 }
 
 TEST(RandomPlay, SoakStepsMustBeAPositiveWholeNumber) {
-    const std::pair<const char*, std::optional<long>> cases[] = {
-        {"1", 1},           {"25000", 25000},   {"1000000", 1000000}, {"", {}},    {"abc", {}},
-        {"0", {}},          {"-5", {}},         {"1e6", {}},          {"12x", {}}, {" 5", {}},
-        {"+5", {}},         {"2.5", {}},        {"99999999999999999999", {}},
-    };
-    for (auto [text, expected] : cases) EXPECT_EQ(parseSteps(text), expected) << '"' << text << '"';
+    for (long good : {1L, 25000L, 1000000L}) EXPECT_EQ(parseSteps(std::to_string(good)), good);
+    for (const char* bad : {"", "abc", "0", "-5", "1e6", "12x", " 5", "+5", "2.5", "99999999999999999999"})
+        EXPECT_EQ(parseSteps(bad), std::nullopt) << '"' << bad << '"';
 }
 
 struct Tally {
@@ -181,7 +179,8 @@ TEST(RandomPlay, InvariantsHoldAndEveryLevelTheWinAndTheGameOverComeUp) {
     long stepsPerSeed = 25000;
     if (const char* soak = std::getenv("MORVENDA_SOAK_STEPS")) {
         auto parsed = parseSteps(soak);
-        ASSERT_TRUE(parsed) << "MORVENDA_SOAK_STEPS wants a positive whole number of steps, not '" << soak << "'";
+        ASSERT_TRUE(parsed) << "MORVENDA_SOAK_STEPS wants a positive whole number of steps, not '" << soak
+                            << "'";
         stepsPerSeed = *parsed;
     }
     Tally tally;

@@ -82,7 +82,8 @@ TEST(FrameClock, LateStepsAreRunUntilTheLagPassesTwoFrames) {
             rt::FrameClock clock(24, 0);
             for (long long k = 1; k <= ran; ++k) clock.due(double(k) * T);
             const double now = double(ran + 3) * T + lateBy;
-            EXPECT_EQ(clock.due(now).size(), lateBy == 0 ? 3u : 1u) << ran << " steps run, late by 2 frames + " << lateBy;
+            EXPECT_EQ(clock.due(now).size(), lateBy == 0 ? 3u : 1u)
+                << ran << " steps run, late by 2 frames + " << lateBy;
         }
     }
     rt::FrameClock clock(24, 0);

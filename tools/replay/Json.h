@@ -2,11 +2,10 @@
 // The replay tool's state lines are built as nlohmann::ordered_json documents (members in the order
 // written) and printed compactly on one line. Numbers are printed here rather than by the library: the
 // shortest text that reads back as the same double, which the library's own printing does not always
-// give (-8189.650000000001, not -8189.6500000000005), and whole values without a ".0".
-#include <nlohmann/json.hpp>
-
+// give (-8189.6500000000005 where -8189.650000000001 reads back the same), and whole values without ".0".
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace replay {
@@ -79,7 +78,5 @@ inline std::string compactLine(const Json& json) {
     detail::append(out, json);
     return out;
 }
-
-
 
 }  // namespace replay

@@ -42,7 +42,8 @@ void addGame(Json& json, const morvenda_fla::MainTimeline* game) {
     json["fallos"] = game ? game->fallos : nan;
     json["puntos"] = game ? game->puntos : nan;
     json["bonifica"] = game ? game->bonifica : nan;
-    json["intervalo"] = !game || game->intervalo.isUndefined() ? Json(nullptr) : Json(game->intervalo.toNumber());
+    json["intervalo"] =
+        !game || game->intervalo.isUndefined() ? Json(nullptr) : Json(game->intervalo.toNumber());
     json["personaje"] = game ? nameOrNull(game->personaje) : Json(nullptr);
     json["escenario"] = game ? nameOrNull(game->escenario) : Json(nullptr);
     json["cajan_puntos"] = game ? text(game->cajan_puntos) : Json("");
