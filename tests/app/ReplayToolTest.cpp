@@ -1,8 +1,10 @@
 // The headless replay tool, run as a program on small scripts: its state lines, its errors, its
-// pictures and its options.
+// pictures, its options, and what it does when its input or output fails.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -41,6 +43,8 @@ std::vector<Json> states(const std::string& script) {
 
 bool isNumberOrNaN(const Json& j) { return j.is_number() || j == "NaN"; }
 
+// The first line of what the tool wrote on standard error.
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 TEST(ReplayState, BeforePlayEveryKeyIsThereWithItsType) {
     auto lines = states("state\n");
@@ -79,7 +83,8 @@ TEST(ReplayState, StartReachesTheGameScreenAtLevelOne) {
     const Json& objects = s.at("objects");
     for (const char* name : {"hacerfoto", "animal", "sabana", "foto", "vida", "cajan_puntos", "musica1"}) {
         ASSERT_TRUE(objects.contains(name)) << name;
-        EXPECT_TRUE(isNumberOrNaN(objects.at(name).at("x")) && isNumberOrNaN(objects.at(name).at("y"))) << name;
+        EXPECT_TRUE(isNumberOrNaN(objects.at(name).at("x")) && isNumberOrNaN(objects.at(name).at("y")))
+            << name;
     }
     EXPECT_EQ(objects.at("hacerfoto").at("x"), 160);
     EXPECT_EQ(objects.at("hacerfoto").at("y"), 320);
@@ -123,6 +128,13 @@ TEST(ReplayScript, CommentsBlankLinesAndSpacingAreIgnored) {
     auto lines = states("# a comment\n\n   step   2   # two steps\n\t\nstate\n");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].at("step"), 2);
+}
+
+TEST(ReplayScript, AByteOrderMarkAtTheStartIsSkipped) {
+    auto lines = states("\xef\xbb\xbfstep 1\nstate\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].at("step"), 1);
+    EXPECT_EQ(replay("state\n\xef\xbb\xbfstep 1\n").exitCode, 2) << "only at the start of the script";
 }
 
 TEST(ReplayScript, BadLineIsReportedWithItsNumberBeforeAnythingRuns) {
@@ -209,7 +221,7 @@ TEST(ReplayOptions, UsageErrorsAndInformation) {
         {{"--frobnicate"}, 2, "", "Usage:"},
         {{"--scale", "zero"}, 2, "", "--scale"},
         {{"--scale"}, 2, "", "--scale"},
-        {{"a.txt", "b.txt"}, 2, "", "more than one"},
+        {{"a.txt", "b.txt"}, 2, "", "unexpected argument"},
         {{"/nonexistent/script.txt"}, 2, "", "cannot read"},
         {{"--help"}, 0, "Usage:", ""},
         {{"--version"}, 0, "morvenda-replay ", ""},
@@ -230,6 +242,117 @@ TEST(ReplayScript, ReadsAScriptFile) {
     auto r = testproc::run({kReplay, dir.file("s.txt")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(parseLines(r.out).at(0).at("step"), 1);
+}
+
+TEST(ReplayMessages, QuoteWhatIsWrongOnOneShortLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;
+        std::string message;  // the first line on standard error, after "morvenda-replay: "
+    };
+    using namespace std::string_literals;
+    const std::string longWord(1'000'000, 'w');
+    const Case cases[] = {
+        {{}, "jump 3", "line 1: unknown command 'jump'"},
+        {{}, "st\0ep 1"s, "line 1: unknown command 'st\\0ep'"},
+        {{}, "\x1b[2J 1", "line 1: unknown command '\\x1b[2J'"},
+        {{}, "stép\xff", "line 1: unknown command 'stép\\xff'"},
+        {{}, longWord, "line 1: unknown command '" + std::string(57, 'w') + "'..."},
+        {{}, "step 2.5", "line 1: step wants one whole number of frame steps (0 to 10000000), got '2.5'"},
+        {{}, "step", "line 1: step wants one whole number of frame steps (0 to 10000000)"},
+        {{}, "tap 1", "line 1: tap wants a stage point: two numbers X Y, got '1'"},
+        {{}, "start now\tplease", "line 1: start takes no arguments, got 'now please'"},
+        {{}, "png a b", "line 1: png wants one file path (without spaces), got 'a b'"},
+        {{}, "png a\0b.png"s, "line 1: png wants a file path without NUL bytes, got 'a\\0b.png'"},
+        {{},
+         "png /nonexistent-dir/" + longWord,
+         "line 1: cannot write '/nonexistent-dir/" + std::string(40, 'w') + "'..."},
+        {{"--scale", "zero"}, "", "--scale wants a number from 0.25 to 8, not 'zero'"},
+        {{"--scale=9\x07"}, "", "--scale wants a number from 0.25 to 8, not '9\\x07'"},
+        {{"--scale"}, "", "--scale needs a value"},
+        {{"--frob\x1b"}, "", "unknown option '--frob\\x1b'"},
+        {{"a.txt", "stray"}, "", "unexpected argument 'stray': one script at most"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{kReplay};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        if (c.args.empty()) argv.push_back("-");
+        auto r = testproc::run(argv, c.script);
+        EXPECT_NE(r.exitCode, 0) << c.message;
+        EXPECT_EQ(firstLine(r.err), "morvenda-replay: " + c.message);
+    }
+}
+
+// Runs the tool through a shell that changes its standard streams first (`redirect`, e.g. "<&-").
+testproc::Result replayRedirected(const std::string& redirect, const std::string& script,
+                                  std::vector<std::string> args = {"-"}) {
+    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirect, kReplay};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return testproc::run(argv, script);
+}
+
+TEST(ReplayInputFails, AScriptThatCannotBeReadRunsNothingAndFailsWithStatusTwo) {
+    testproc::TempDir dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    struct Case {
+        const char* name;
+        testproc::Result result;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a directory", testproc::run({kReplay, dir.file("folder")}),
+         "cannot read '" + dir.file("folder") + "': Is a directory"},
+        {"a missing file", testproc::run({kReplay, dir.file("none.txt")}),
+         "cannot read '" + dir.file("none.txt") + "': No such file or directory"},
+        {"a file whose reading fails", testproc::run({kReplay, "/proc/self/mem"}),
+         "cannot read '/proc/self/mem': Input/output error"},
+        {"a closed standard input", replayRedirected("<&-", ""),
+         "cannot read standard input: Bad file descriptor"},
+        {"a standard input that reads a directory", replayRedirected("< " + dir.path(), ""),
+         "cannot read standard input: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.result.exitCode, 2) << c.name;
+        EXPECT_EQ(c.result.err, "morvenda-replay: " + c.message + "\n") << c.name;
+        EXPECT_EQ(c.result.out, "") << c.name;
+    }
+}
+
+TEST(ReplayInputFails, AFileWithoutReadPermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads any file";
+    testproc::TempDir dir;
+    std::ofstream(dir.file("s.txt")) << "state\n";
+    std::filesystem::permissions(dir.file("s.txt"), std::filesystem::perms::none);
+    auto r = testproc::run({kReplay, dir.file("s.txt")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "morvenda-replay: cannot read '" + dir.file("s.txt") + "': Permission denied\n");
+}
+
+TEST(ReplayOutputFails, LostStateLinesFailWithStatusOne) {
+    struct Case {
+        const char* redirect;
+        std::string script;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;  // standard error, whole
+    };
+    const Case cases[] = {
+        {">/dev/full",
+         "step 1\nstate\nstep 1\n",
+         {"-"},
+         1,
+         "line 2: cannot write the state line: No space left on device"},
+        {">&-", "state\n", {"-"}, 1, "line 1: cannot write the state line: Bad file descriptor"},
+        {">/dev/full", "step 1\n", {"-"}, 0, ""},  // nothing to write, nothing lost
+        {">&-", "step 1\n", {"-"}, 0, ""},
+        {">/dev/full", "", {"--help"}, 1, "cannot write to standard output: No space left on device"},
+        {">&-", "", {"--version"}, 1, "cannot write to standard output: Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        auto r = replayRedirected(c.redirect, c.script, c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.redirect << " " << c.script;
+        EXPECT_EQ(r.err, c.message.empty() ? "" : "morvenda-replay: " + c.message + "\n") << c.redirect;
+    }
 }
 
 }  // namespace

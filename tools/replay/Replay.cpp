@@ -1,15 +1,29 @@
 #include "tools/replay/Replay.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "game/Game.h"
 #include "game/MainTimeline.h"
+#include "tools/cli/Quote.h"
 
 namespace replay {
 namespace {
 
 [[noreturn]] void fail(const Command& c, const std::string& message) {
     throw ReplayError("line " + std::to_string(c.line) + ": " + message);
+}
+
+// Writes one state line and flushes it, so a reader sees each line as it comes; a write that fails
+// (a full disk, a closed stream) ends the replay.
+void writeLine(std::ostream& out, const std::string& line, const Command& c) {
+    errno = 0;
+    out << line << '\n' << std::flush;
+    if (out) return;
+    int error = errno;
+    throw OutputError("line " + std::to_string(c.line) + ": cannot write the state line" +
+                      (error ? std::string(": ") + std::strerror(error) : std::string()));
 }
 
 bool runsSteps(Command::Kind k) { return k == Command::Kind::Step || k == Command::Kind::Start; }
@@ -73,7 +87,7 @@ void Replay::writePng(const Command& c) {
         ok = cairo_surface_write_to_png(drawn_, c.path.c_str()) == CAIRO_STATUS_SUCCESS;
     else
         ok = renderer_->writePng(player_->stage(), c.path, scale_);
-    if (!ok) fail(c, "cannot write '" + c.path + "'");
+    if (!ok) fail(c, "cannot write " + cli::quoted(c.path));
 }
 
 // Before input at `at` changes the stage, draw it as it stands if a png command comes before the next
@@ -103,7 +117,7 @@ void Replay::run(const std::vector<Command>& commands, std::ostream& out) {
                 break;
             }
             case Command::Kind::State:
-                out << report_.write(*player_) << '\n' << std::flush;
+                writeLine(out, report_.write(*player_), c);
                 break;
             case Command::Kind::Png:
                 writePng(c);
