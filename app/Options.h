@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/cli/Quote.h"
+
 namespace app {
 
 struct Options {
@@ -68,8 +70,8 @@ inline ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
             result.action = ParsedOptions::Action::Version;
             return result;
         }
-        if (arg != "--scale" && arg != "--frames")
-            return fail("unknown option '" + std::string(args[i]) + "'");
+        if (!arg.starts_with("-")) return fail("unexpected argument " + cli::quoted(arg));
+        if (arg != "--scale" && arg != "--frames") return fail("unknown option " + cli::quoted(args[i]));
         if (!hasValue) {
             if (i + 1 == args.size()) return fail(std::string(arg) + " needs a value");
             value = args[++i];
@@ -77,12 +79,12 @@ inline ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
         double number = 0;
         if (arg == "--scale") {
             if (!detail::parseNumber(value, number) || number < 0.5 || number > 8)
-                return fail("--scale wants a number from 0.5 to 8, not '" + std::string(value) + "'");
+                return fail("--scale wants a number from 0.5 to 8, not " + cli::quoted(value));
             result.options.scale = number;
         } else {
             if (!detail::parseNumber(value, number) || number < 1 || number != std::floor(number) ||
                 number > 1e9)
-                return fail("--frames wants a whole number of at least 1, not '" + std::string(value) + "'");
+                return fail("--frames wants a whole number of at least 1, not " + cli::quoted(value));
             result.options.frames = long(number);
         }
     }

@@ -7,6 +7,7 @@ std::shared_ptr<rt::Movie> build() {
     m->width = 320;
     m->height = 480;
     m->frameRate = 24;
+    m->titleFrame = 300;
     m->background = rt::rgb(0xffffff);
     m->bytesTotal = 932400;
     m->mainTimeline.frames.resize(301);

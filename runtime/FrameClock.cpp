@@ -10,7 +10,9 @@ std::vector<double> FrameClock::due(double nowMs) {
     std::vector<double> out;
     double oldest = nextDueMs();
     if (nowMs < oldest) return out;
-    if (nowMs - oldest > 2 * frameMs_) {
+    // Compared with the due time two frames after the oldest, worked out as every due time is: the lag
+    // `nowMs - oldest` carries rounding, and a clock exactly two frames late would drop its frames.
+    if (nowMs > originMs_ + double(next_ + 2) * frameMs_) {
         // Too far behind: drop the missed frames and restart the schedule from now.
         originMs_ = nowMs;
         next_ = 1;

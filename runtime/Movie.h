@@ -169,6 +169,7 @@ using ClassFactory = std::function<std::shared_ptr<MovieClip>()>;
 struct Movie {
     int width = 320, height = 480;
     double frameRate = 24;
+    int titleFrame = 1;  // the main timeline's frame that shows the title screen with its start button
     RGBA background = rgb(0xffffff);
     uint32_t bytesTotal = 0;  // reported through LoaderInfo; the whole movie is present from the start
     std::map<CharacterId, Character> characters;

@@ -1,16 +1,17 @@
-// The window front end's pieces that need no window: letterbox mapping, options, changed-pixel
-// rectangles, and the replay tool's JSON writer.
+// The window front end's pieces that need no window: letterbox mapping, options and their messages,
+// changed-pixel rectangles, the quoting of words in both programs' messages, and the replay tool's JSON
+// lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "JsonReader.h"
 #include "app/DirtyRect.h"
 #include "app/Letterbox.h"
 #include "app/Options.h"
 #include "runtime/Value.h"
+#include "tools/cli/Quote.h"
 #include "tools/replay/Json.h"
 
 namespace {
@@ -98,9 +99,53 @@ TEST(AppOptions, ParsesEachFormAndRejectsTheRest) {
     }
 }
 
-TEST(AppOptions, ErrorNamesTheOffendingOption) {
-    auto parsed = app::parseOptions({"--fullscreen"});
-    EXPECT_NE(parsed.error.find("--fullscreen"), std::string::npos) << parsed.error;
+TEST(AppOptions, ErrorsQuoteTheOffendingWord) {
+    const std::string longValue(5000, '9');
+    const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--scale", "2", "level=3"}, "unexpected argument 'level=3'"},
+        {{"--scale"}, "--scale needs a value"},
+        {{"--scale", "0"}, "--scale wants a number from 0.5 to 8, not '0'"},
+        {{"--scale=\x1b[31m"}, "--scale wants a number from 0.5 to 8, not '\\x1b[31m'"},
+        {{"--frames", "2.5"}, "--frames wants a whole number of at least 1, not '2.5'"},
+        {{"--frames", longValue},
+         "--frames wants a whole number of at least 1, not '" + std::string(57, '9') + "'..."},
+    };
+    for (const auto& [args, message] : cases) {
+        auto parsed = app::parseOptions(args);
+        EXPECT_EQ(parsed.action, app::ParsedOptions::Action::Error) << message;
+        EXPECT_EQ(parsed.error, message);
+    }
+}
+
+std::string repeat(const std::string& piece, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+}
+
+TEST(QuotedWord, EscapesControlBytesAndCutsLongWords) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "''"},
+        {"plain words", "'plain words'"},
+        {"a\0b"s, R"('a\0b')"},
+        {"tab\there\nnl\rcr", R"('tab\there\nnl\rcr')"},
+        {"\x1b[2J\x07\x7f", R"('\x1b[2J\x07\x7f')"},
+        {"back\\slash", R"('back\\slash')"},
+        {"café ☕ 🎞", "'café ☕ 🎞'"},
+        {"bad \xff\xc3 utf8 \xc0\xaf \xed\xa0\x80", R"('bad \xff\xc3 utf8 \xc0\xaf \xed\xa0\x80')"},
+        {"c1 \xc2\x9b", R"('c1 \xc2\x9b')"},
+        // 60 characters fit; past that 57 are kept, counting escapes as written and never splitting one.
+        {repeat("x", 60), "'" + repeat("x", 60) + "'"},
+        {repeat("x", 61), "'" + repeat("x", 57) + "'..."},
+        {repeat("\0"s, 31), "'" + repeat(R"(\0)", 28) + "'..."},
+        {repeat("x", 56) + "\0\0"s + repeat("x", 40), "'" + repeat("x", 56) + "'..."},
+        {repeat("é", 70), "'" + repeat("é", 57) + "'..."},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(cli::quoted(text), expected);
 }
 
 // Two frames of 7 x 5 pixels with a few pixels changed between them, padded rows like cairo's.
@@ -158,14 +203,19 @@ TEST(JsonNumbers, ShortestExactForm) {
         EXPECT_EQ(std::strtod(replay::formatNumber(v).c_str(), nullptr), v);
 }
 
-TEST(JsonWriter, EscapesStringsAndNests) {
-    replay::JsonWriter w;
-    w.beginObject().key("text").value("a \"b\"\\\n\t\x01 é");
-    w.key("list").beginArray().value(1).beginArray().endArray().null().value(true).endArray();
-    w.key("empty").beginObject().endObject().endObject();
-    EXPECT_EQ(w.str(), R"({"text":"a \"b\"\\\n\t\u0001 é","list":[1,[],null,true],"empty":{}})");
-    auto doc = testjson::parse(w.str());
-    EXPECT_EQ(doc["text"].string, "a \"b\"\\\n\t\x01 é");
+TEST(JsonLine, KeepsOrderEscapesStringsAndPrintsNumbersShortest) {
+    replay::Json j;
+    j["text"] = "a \"b\"\\\n\t\x01 é";
+    j["list"] = replay::Json::array({1, replay::Json::array(), nullptr, true});
+    j["empty"] = replay::Json::object();
+    j["numbers"] =
+        replay::Json::array({4950.0, -8189.65, rt::NaN, std::uint64_t(1) << 63, -3, -163793 * 0.05});
+    const std::string line = replay::compactLine(j);
+    EXPECT_EQ(line, R"({"text":"a \"b\"\\\n\t\u0001 é","list":[1,[],null,true],"empty":{},)"
+                    R"("numbers":[4950,-8189.65,"NaN",9223372036854775808,-3,-8189.650000000001]})");
+    auto back = nlohmann::ordered_json::parse(line);
+    EXPECT_EQ(back["text"], "a \"b\"\\\n\t\x01 é");
+    EXPECT_EQ(back["numbers"][5].get<double>(), -163793 * 0.05);
 }
 
 }  // namespace

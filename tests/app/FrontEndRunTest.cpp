@@ -72,11 +72,21 @@ TEST(FrontEnd, WithoutADisplayItSaysSoAndFails) {
     EXPECT_NE(r->err.find("no display"), std::string::npos) << r->err;
 }
 
-TEST(FrontEnd, UnknownOptionIsAUsageError) {
-    auto r = testproc::run({kGame, "--fullscreen"});
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("--fullscreen"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+TEST(FrontEnd, BadArgumentsAreUsageErrorsQuotingTheWord) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--fullscreen"}, "morvenda: unknown option '--fullscreen'"},
+        {{"stray"}, "morvenda: unexpected argument 'stray'"},
+        {{"--scale", "\x1b]0;title\x07"},
+         "morvenda: --scale wants a number from 0.5 to 8, not '\\x1b]0;title\\x07'"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::vector<std::string> argv{kGame};
+        argv.insert(argv.end(), args.begin(), args.end());
+        auto r = testproc::run(argv);
+        EXPECT_EQ(r.exitCode, 2) << message;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), message);
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+    }
 }
 
 class FrontEndOnVirtualDisplay : public ::testing::Test {

@@ -1,18 +1,21 @@
 // The headless replay tool, run as a program on small scripts: its state lines, its errors, its
-// pictures and its options.
+// pictures, its options, and what it does when its input or output fails.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "JsonReader.h"
 #include "Process.h"
 
 namespace {
 
-using testjson::Json;
+using Json = nlohmann::ordered_json;
 
 const std::string kReplay = MORVENDA_BINARY_DIR "/tools/morvenda-replay";
 // The title screen's start button stands here from frame 300 on.
@@ -24,81 +27,91 @@ testproc::Result replay(const std::string& script, std::vector<std::string> args
     return testproc::run(args, script);
 }
 
+// Each line of `text` as a JSON document; throws on anything that is not JSON.
+std::vector<Json> parseLines(const std::string& text) {
+    std::vector<Json> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(Json::parse(line));
+    return out;
+}
+
 std::vector<Json> states(const std::string& script) {
     auto r = replay(script);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    return testjson::parseLines(r.out);
+    return parseLines(r.out);
 }
 
-bool isNumberOrNaN(const Json& j) {
-    return j.type == Json::Type::Number || (j.type == Json::Type::String && j.string == "NaN");
-}
+bool isNumberOrNaN(const Json& j) { return j.is_number() || j == "NaN"; }
+
+// The first line of what the tool wrote on standard error.
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 TEST(ReplayState, BeforePlayEveryKeyIsThereWithItsType) {
     auto lines = states("state\n");
     ASSERT_EQ(lines.size(), 1u);
     const Json& s = lines[0];
     std::vector<std::string> keys;
-    for (const auto& [k, v] : s.members) keys.push_back(k);
+    for (const auto& [k, v] : s.items()) keys.push_back(k);
     EXPECT_EQ(keys,
               (std::vector<std::string>{"step", "main_frame", "nivel", "fallos", "puntos", "bonifica",
                                         "intervalo", "personaje", "escenario", "cajan_puntos",
                                         "cajan_bonifica", "intervals", "objects", "sounds", "sound_log"}));
-    EXPECT_EQ(s["step"].number, 0);
-    EXPECT_EQ(s["main_frame"].number, 1);
-    for (const char* k : {"nivel", "fallos", "puntos", "bonifica"}) EXPECT_EQ(s[k].string, "NaN") << k;
-    for (const char* k : {"intervalo", "personaje", "escenario"}) EXPECT_EQ(s[k].type, Json::Type::Null) << k;
-    EXPECT_EQ(s["cajan_puntos"].string, "");
-    EXPECT_EQ(s["cajan_bonifica"].string, "");
-    EXPECT_EQ(s["objects"].type, Json::Type::Object);
-    EXPECT_EQ(s["sounds"].type, Json::Type::Array);
-    EXPECT_EQ(s["sound_log"].type, Json::Type::Array);
+    EXPECT_EQ(s.at("step"), 0);
+    EXPECT_EQ(s.at("main_frame"), 1);
+    for (const char* k : {"nivel", "fallos", "puntos", "bonifica"}) EXPECT_EQ(s.at(k), "NaN") << k;
+    for (const char* k : {"intervalo", "personaje", "escenario"}) EXPECT_TRUE(s.at(k).is_null()) << k;
+    EXPECT_EQ(s.at("cajan_puntos"), "");
+    EXPECT_EQ(s.at("cajan_bonifica"), "");
+    EXPECT_TRUE(s.at("objects").is_object());
+    EXPECT_TRUE(s.at("sounds").is_array());
+    EXPECT_TRUE(s.at("sound_log").is_array());
 }
 
 TEST(ReplayState, StartReachesTheGameScreenAtLevelOne) {
     auto lines = states("start\nstate\nstep 3\nstate\n");
     ASSERT_EQ(lines.size(), 2u);
     const Json& s = lines[0];
-    EXPECT_EQ(s["main_frame"].number, 301);
-    EXPECT_EQ(s["nivel"].number, 1);
-    EXPECT_EQ(s["bonifica"].number, 5000);
-    EXPECT_EQ(s["intervalo"].type, Json::Type::Number);
-    EXPECT_EQ(s["personaje"].string, "animal");
-    EXPECT_EQ(s["escenario"].string, "sabana");
-    EXPECT_EQ(s["intervals"].number, 1);
-    EXPECT_EQ(lines[1]["step"].number, s["step"].number + 3);
+    EXPECT_EQ(s.at("main_frame"), 301);
+    EXPECT_EQ(s.at("nivel"), 1);
+    EXPECT_EQ(s.at("bonifica"), 5000);
+    EXPECT_TRUE(s.at("intervalo").is_number());
+    EXPECT_EQ(s.at("personaje"), "animal");
+    EXPECT_EQ(s.at("escenario"), "sabana");
+    EXPECT_EQ(s.at("intervals"), 1);
+    EXPECT_EQ(lines[1].at("step"), s.at("step").get<int>() + 3);
 
-    const Json& objects = s["objects"];
+    const Json& objects = s.at("objects");
     for (const char* name : {"hacerfoto", "animal", "sabana", "foto", "vida", "cajan_puntos", "musica1"}) {
-        ASSERT_TRUE(objects.has(name)) << name;
-        EXPECT_TRUE(isNumberOrNaN(objects[name]["x"]) && isNumberOrNaN(objects[name]["y"])) << name;
+        ASSERT_TRUE(objects.contains(name)) << name;
+        EXPECT_TRUE(isNumberOrNaN(objects.at(name).at("x")) && isNumberOrNaN(objects.at(name).at("y")))
+            << name;
     }
-    EXPECT_EQ(objects["hacerfoto"]["x"].number, 160);
-    EXPECT_EQ(objects["hacerfoto"]["y"].number, 320);
-    EXPECT_FALSE(objects["hacerfoto"].has("frame")) << "a button has no timeline";
-    EXPECT_EQ(objects["vida"]["playing"].type, Json::Type::Bool);
+    EXPECT_EQ(objects.at("hacerfoto").at("x"), 160);
+    EXPECT_EQ(objects.at("hacerfoto").at("y"), 320);
+    EXPECT_FALSE(objects.at("hacerfoto").contains("frame")) << "a button has no timeline";
+    EXPECT_TRUE(objects.at("vida").at("playing").is_boolean());
     // A subject clip reports its moving child; other clips have none.
-    const Json& moving = objects["animal"]["movimiento"];
-    for (const char* k : {"x", "frame", "playing"}) EXPECT_TRUE(moving.has(k)) << k;
-    EXPECT_FALSE(objects["vida"].has("movimiento"));
+    const Json& moving = objects.at("animal").at("movimiento");
+    for (const char* k : {"x", "frame", "playing"}) EXPECT_TRUE(moving.contains(k)) << k;
+    EXPECT_FALSE(objects.at("vida").contains("movimiento"));
 }
 
 TEST(ReplayState, SoundLogHoldsOnlyEventsSinceThePreviousState) {
     auto lines = states("step 300\nstate\nstate\n");
     ASSERT_EQ(lines.size(), 2u);
-    const Json& log = lines[0]["sound_log"];
-    ASSERT_FALSE(log.items.empty()) << "the start-up plays its jingles";
-    for (const Json& e : log.items) {
-        ASSERT_GE(e.items.size(), 2u);
-        EXPECT_EQ(e[0].type, Json::Type::Number);
-        EXPECT_LE(e[0].number, 300);
-        if (e[1].string == "start") {
-            EXPECT_EQ(e[2].type, Json::Type::String);
+    const Json& log = lines[0].at("sound_log");
+    ASSERT_FALSE(log.empty()) << "the start-up plays its jingles";
+    for (const Json& e : log) {
+        ASSERT_GE(e.size(), 2u);
+        EXPECT_TRUE(e[0].is_number_integer());
+        EXPECT_LE(e[0], 300);
+        if (e[1] == "start") {
+            EXPECT_TRUE(e.at(2).is_string());
         } else {
-            EXPECT_EQ(e[1].string, "stop_all");
+            EXPECT_EQ(e[1], "stop_all");
         }
     }
-    EXPECT_TRUE(lines[1]["sound_log"].items.empty());
+    EXPECT_TRUE(lines[1].at("sound_log").empty());
 }
 
 TEST(ReplayInput, TapsAndSlidesReachTheGame) {
@@ -106,15 +119,22 @@ TEST(ReplayInput, TapsAndSlidesReachTheGame) {
     auto lines =
         states("step 400\ndown " + kStartButton + "\nup 10 10\nstate\ntap " + kStartButton + "\nstate\n");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["main_frame"].number, 300);
-    EXPECT_EQ(lines[1]["main_frame"].number, 301);
-    EXPECT_EQ(lines[1]["step"].number, 400) << "input runs no frame step";
+    EXPECT_EQ(lines[0].at("main_frame"), 300);
+    EXPECT_EQ(lines[1].at("main_frame"), 301);
+    EXPECT_EQ(lines[1].at("step"), 400) << "input runs no frame step";
 }
 
 TEST(ReplayScript, CommentsBlankLinesAndSpacingAreIgnored) {
     auto lines = states("# a comment\n\n   step   2   # two steps\n\t\nstate\n");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["step"].number, 2);
+    EXPECT_EQ(lines[0].at("step"), 2);
+}
+
+TEST(ReplayScript, AByteOrderMarkAtTheStartIsSkipped) {
+    auto lines = states("\xef\xbb\xbfstep 1\nstate\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].at("step"), 1);
+    EXPECT_EQ(replay("state\n\xef\xbb\xbfstep 1\n").exitCode, 2) << "only at the start of the script";
 }
 
 TEST(ReplayScript, BadLineIsReportedWithItsNumberBeforeAnythingRuns) {
@@ -156,7 +176,7 @@ TEST(ReplayScript, StartFailsWhenTheTitleScreenNeverComes) {
     auto r = replay("start\nstate\nstart\nstate\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("line 3: "), std::string::npos) << r.err;
-    EXPECT_EQ(testjson::parseLines(r.out).size(), 1u) << "the commands before it ran";
+    EXPECT_EQ(parseLines(r.out).size(), 1u) << "the commands before it ran";
 }
 
 TEST(ReplayPng, WritesTheStageAtTheScaleGiven) {
@@ -201,7 +221,7 @@ TEST(ReplayOptions, UsageErrorsAndInformation) {
         {{"--frobnicate"}, 2, "", "Usage:"},
         {{"--scale", "zero"}, 2, "", "--scale"},
         {{"--scale"}, 2, "", "--scale"},
-        {{"a.txt", "b.txt"}, 2, "", "more than one"},
+        {{"a.txt", "b.txt"}, 2, "", "unexpected argument"},
         {{"/nonexistent/script.txt"}, 2, "", "cannot read"},
         {{"--help"}, 0, "Usage:", ""},
         {{"--version"}, 0, "morvenda-replay ", ""},
@@ -221,7 +241,118 @@ TEST(ReplayScript, ReadsAScriptFile) {
     std::ofstream(dir.file("s.txt")) << "step 1\nstate\n";
     auto r = testproc::run({kReplay, dir.file("s.txt")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(testjson::parseLines(r.out).at(0)["step"].number, 1);
+    EXPECT_EQ(parseLines(r.out).at(0).at("step"), 1);
+}
+
+TEST(ReplayMessages, QuoteWhatIsWrongOnOneShortLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;
+        std::string message;  // the first line on standard error, after "morvenda-replay: "
+    };
+    using namespace std::string_literals;
+    const std::string longWord(1'000'000, 'w');
+    const Case cases[] = {
+        {{}, "jump 3", "line 1: unknown command 'jump'"},
+        {{}, "st\0ep 1"s, "line 1: unknown command 'st\\0ep'"},
+        {{}, "\x1b[2J 1", "line 1: unknown command '\\x1b[2J'"},
+        {{}, "stép\xff", "line 1: unknown command 'stép\\xff'"},
+        {{}, longWord, "line 1: unknown command '" + std::string(57, 'w') + "'..."},
+        {{}, "step 2.5", "line 1: step wants one whole number of frame steps (0 to 10000000), got '2.5'"},
+        {{}, "step", "line 1: step wants one whole number of frame steps (0 to 10000000)"},
+        {{}, "tap 1", "line 1: tap wants a stage point: two numbers X Y, got '1'"},
+        {{}, "start now\tplease", "line 1: start takes no arguments, got 'now please'"},
+        {{}, "png a b", "line 1: png wants one file path (without spaces), got 'a b'"},
+        {{}, "png a\0b.png"s, "line 1: png wants a file path without NUL bytes, got 'a\\0b.png'"},
+        {{},
+         "png /nonexistent-dir/" + longWord,
+         "line 1: cannot write '/nonexistent-dir/" + std::string(40, 'w') + "'..."},
+        {{"--scale", "zero"}, "", "--scale wants a number from 0.25 to 8, not 'zero'"},
+        {{"--scale=9\x07"}, "", "--scale wants a number from 0.25 to 8, not '9\\x07'"},
+        {{"--scale"}, "", "--scale needs a value"},
+        {{"--frob\x1b"}, "", "unknown option '--frob\\x1b'"},
+        {{"a.txt", "stray"}, "", "unexpected argument 'stray': one script at most"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{kReplay};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        if (c.args.empty()) argv.push_back("-");
+        auto r = testproc::run(argv, c.script);
+        EXPECT_NE(r.exitCode, 0) << c.message;
+        EXPECT_EQ(firstLine(r.err), "morvenda-replay: " + c.message);
+    }
+}
+
+// Runs the tool through a shell that changes its standard streams first (`redirect`, e.g. "<&-").
+testproc::Result replayRedirected(const std::string& redirect, const std::string& script,
+                                  std::vector<std::string> args = {"-"}) {
+    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirect, kReplay};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return testproc::run(argv, script);
+}
+
+TEST(ReplayInputFails, AScriptThatCannotBeReadRunsNothingAndFailsWithStatusTwo) {
+    testproc::TempDir dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    struct Case {
+        const char* name;
+        testproc::Result result;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a directory", testproc::run({kReplay, dir.file("folder")}),
+         "cannot read '" + dir.file("folder") + "': Is a directory"},
+        {"a missing file", testproc::run({kReplay, dir.file("none.txt")}),
+         "cannot read '" + dir.file("none.txt") + "': No such file or directory"},
+        {"a file whose reading fails", testproc::run({kReplay, "/proc/self/mem"}),
+         "cannot read '/proc/self/mem': Input/output error"},
+        {"a closed standard input", replayRedirected("<&-", ""),
+         "cannot read standard input: Bad file descriptor"},
+        {"a standard input that reads a directory", replayRedirected("< " + dir.path(), ""),
+         "cannot read standard input: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.result.exitCode, 2) << c.name;
+        EXPECT_EQ(c.result.err, "morvenda-replay: " + c.message + "\n") << c.name;
+        EXPECT_EQ(c.result.out, "") << c.name;
+    }
+}
+
+TEST(ReplayInputFails, AFileWithoutReadPermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads any file";
+    testproc::TempDir dir;
+    std::ofstream(dir.file("s.txt")) << "state\n";
+    std::filesystem::permissions(dir.file("s.txt"), std::filesystem::perms::none);
+    auto r = testproc::run({kReplay, dir.file("s.txt")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "morvenda-replay: cannot read '" + dir.file("s.txt") + "': Permission denied\n");
+}
+
+TEST(ReplayOutputFails, LostStateLinesFailWithStatusOne) {
+    struct Case {
+        const char* redirect;
+        std::string script;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;  // standard error, whole
+    };
+    const Case cases[] = {
+        {">/dev/full",
+         "step 1\nstate\nstep 1\n",
+         {"-"},
+         1,
+         "line 2: cannot write the state line: No space left on device"},
+        {">&-", "state\n", {"-"}, 1, "line 1: cannot write the state line: Bad file descriptor"},
+        {">/dev/full", "step 1\n", {"-"}, 0, ""},  // nothing to write, nothing lost
+        {">&-", "step 1\n", {"-"}, 0, ""},
+        {">/dev/full", "", {"--help"}, 1, "cannot write to standard output: No space left on device"},
+        {">&-", "", {"--version"}, 1, "cannot write to standard output: Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        auto r = replayRedirected(c.redirect, c.script, c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.redirect << " " << c.script;
+        EXPECT_EQ(r.err, c.message.empty() ? "" : "morvenda-replay: " + c.message + "\n") << c.redirect;
+    }
 }
 
 }  // namespace

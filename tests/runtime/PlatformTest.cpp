@@ -66,6 +66,8 @@ TEST(FrameClock, LateStepsAreRunUntilTheLagPassesTwoFrames) {
         {"not yet due", T - 1, {}},
         {"one due", T + 1, {T}},
         {"90 ms late: two steps", 90, {T, 2 * T}},
+        {"exactly two frames late: all three caught up", 3 * T, {T, 2 * T, 3 * T}},
+        {"just over two frames late: one step, schedule restarted", 3 * T + 1e-6, {3 * T + 1e-6}},
         {"300 ms late: one step, schedule restarted", 300, {300}},
     };
     for (auto& c : cases) {
@@ -73,6 +75,16 @@ TEST(FrameClock, LateStepsAreRunUntilTheLagPassesTwoFrames) {
         auto due = clock.due(c.now);
         ASSERT_EQ(due.size(), c.expected.size()) << c.name;
         for (size_t i = 0; i < due.size(); ++i) EXPECT_NEAR(due[i], c.expected[i], 1e-9) << c.name;
+    }
+    // The same boundary far into a run, where the due times carry rounding from many frames.
+    for (long long ran : {1LL, 99LL, 86'399LL}) {
+        for (double lateBy : {0.0, 1e-6}) {
+            rt::FrameClock clock(24, 0);
+            for (long long k = 1; k <= ran; ++k) clock.due(double(k) * T);
+            const double now = double(ran + 3) * T + lateBy;
+            EXPECT_EQ(clock.due(now).size(), lateBy == 0 ? 3u : 1u)
+                << ran << " steps run, late by 2 frames + " << lateBy;
+        }
     }
     rt::FrameClock clock(24, 0);
     clock.due(300);

@@ -1,14 +1,16 @@
 #pragma once
-// A small JSON writer for the replay tool's state lines: objects, arrays, strings, numbers, booleans and
-// null, written compactly on one line.
+// The replay tool's state lines are built as nlohmann::ordered_json documents (members in the order
+// written) and printed compactly on one line. Numbers are printed here rather than by the library: the
+// shortest text that reads back as the same double, which the library's own printing does not always
+// give (-8189.6500000000005 where -8189.650000000001 reads back the same), and whole values without ".0".
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace replay {
+
+using Json = nlohmann::ordered_json;
 
 // The shortest text that reads back as exactly `v`, in plain decimal where that is reasonable
 // (4950, -153.75, 0.1) and with an exponent for very large or very small values (1e+21, 1e-7).
@@ -31,103 +33,50 @@ inline std::string formatNumber(double v) {
     return text;
 }
 
-class JsonWriter {
-  public:
-    JsonWriter& beginObject() { return open('{'); }
-    JsonWriter& endObject() { return close('}'); }
-    JsonWriter& beginArray() { return open('['); }
-    JsonWriter& endArray() { return close(']'); }
+namespace detail {
 
-    // The key of the next member of the object being written.
-    JsonWriter& key(std::string_view k) {
-        separate();
-        quote(k);
-        out_ += ':';
-        afterKey_ = true;
-        return *this;
-    }
-    JsonWriter& value(double v) { return raw(formatNumber(v)); }
-    JsonWriter& value(int v) { return raw(std::to_string(v)); }
-    JsonWriter& value(unsigned long long v) { return raw(std::to_string(v)); }
-    JsonWriter& value(std::string_view s) {
-        separate();
-        quote(s);
-        return *this;
-    }
-    JsonWriter& value(const char* s) { return value(std::string_view(s)); }
-    JsonWriter& value(bool b) { return raw(b ? "true" : "false"); }
-    JsonWriter& null() { return raw("null"); }
-
-    const std::string& str() const { return out_; }
-
-  private:
-    JsonWriter& open(char c) {
-        separate();
-        out_ += c;
-        first_.push_back(true);
-        return *this;
-    }
-    JsonWriter& close(char c) {
-        out_ += c;
-        first_.pop_back();
-        return *this;
-    }
-    JsonWriter& raw(std::string_view text) {
-        separate();
-        out_ += text;
-        return *this;
-    }
-    // A comma before every element but the first of its container; none right after a key.
-    void separate() {
-        if (afterKey_) {
-            afterKey_ = false;
-            return;
-        }
-        if (first_.empty()) return;
-        if (!first_.back()) out_ += ',';
-        first_.back() = false;
-    }
-    void quote(std::string_view s) {
-        out_ += '"';
-        for (unsigned char c : s) {
-            switch (c) {
-                case '"':
-                    out_ += "\\\"";
-                    break;
-                case '\\':
-                    out_ += "\\\\";
-                    break;
-                case '\n':
-                    out_ += "\\n";
-                    break;
-                case '\r':
-                    out_ += "\\r";
-                    break;
-                case '\t':
-                    out_ += "\\t";
-                    break;
-                case '\b':
-                    out_ += "\\b";
-                    break;
-                case '\f':
-                    out_ += "\\f";
-                    break;
-                default:
-                    if (c < 0x20) {
-                        char esc[8];
-                        std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                        out_ += esc;
-                    } else {
-                        out_ += char(c);  // UTF-8 passes through unchanged
-                    }
+inline void append(std::string& out, const Json& json) {
+    switch (json.type()) {
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, value] : json.items()) {
+                if (!first) out += ',';
+                first = false;
+                out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+                out += ':';
+                append(out, value);
             }
+            out += '}';
+            break;
         }
-        out_ += '"';
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& item : json) {
+                if (!first) out += ',';
+                first = false;
+                append(out, item);
+            }
+            out += ']';
+            break;
+        }
+        case Json::value_t::number_float:
+            out += formatNumber(json.get<double>());
+            break;
+        default:  // strings, whole numbers, booleans, null
+            out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+            break;
     }
+}
 
-    std::string out_;
-    std::vector<bool> first_;
-    bool afterKey_ = false;
-};
+}  // namespace detail
+
+// `json` on one line with no spaces; strings as the library escapes them, invalid UTF-8 replaced.
+inline std::string compactLine(const Json& json) {
+    std::string out;
+    detail::append(out, json);
+    return out;
+}
 
 }  // namespace replay

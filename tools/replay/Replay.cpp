@@ -1,15 +1,29 @@
 #include "tools/replay/Replay.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "game/Game.h"
 #include "game/MainTimeline.h"
+#include "tools/cli/Quote.h"
 
 namespace replay {
 namespace {
 
 [[noreturn]] void fail(const Command& c, const std::string& message) {
     throw ReplayError("line " + std::to_string(c.line) + ": " + message);
+}
+
+// Writes one state line and flushes it, so a reader sees each line as it comes; a write that fails
+// (a full disk, a closed stream) ends the replay.
+void writeLine(std::ostream& out, const std::string& line, const Command& c) {
+    errno = 0;
+    out << line << '\n' << std::flush;
+    if (out) return;
+    int error = errno;
+    throw OutputError("line " + std::to_string(c.line) + ": cannot write the state line" +
+                      (error ? std::string(": ") + std::strerror(error) : std::string()));
 }
 
 bool runsSteps(Command::Kind k) { return k == Command::Kind::Step || k == Command::Kind::Start; }
@@ -57,7 +71,7 @@ void Replay::pointer(Command::Kind kind, rt::Point p) {
 rt::Point Replay::stepToTitleScreen(const Command& c) {
     auto* game = dynamic_cast<morvenda_fla::MainTimeline*>(player_->mainTimeline());
     if (!game) fail(c, "the main timeline is not the game's");
-    for (int n = 0; !(game->currentFrame() == 300 && game->empezarjuego); ++n) {
+    for (int n = 0; !(game->currentFrame() == movie_->titleFrame && game->empezarjuego); ++n) {
         if (n == kStartStepLimit)
             fail(c, "no start button on the title screen after " + std::to_string(kStartStepLimit) +
                         " frame steps");
@@ -73,7 +87,7 @@ void Replay::writePng(const Command& c) {
         ok = cairo_surface_write_to_png(drawn_, c.path.c_str()) == CAIRO_STATUS_SUCCESS;
     else
         ok = renderer_->writePng(player_->stage(), c.path, scale_);
-    if (!ok) fail(c, "cannot write '" + c.path + "'");
+    if (!ok) fail(c, "cannot write " + cli::quoted(c.path));
 }
 
 // Before input at `at` changes the stage, draw it as it stands if a png command comes before the next
@@ -82,7 +96,7 @@ void Replay::keepDrawingBeforeInput(const std::vector<Command>& commands, std::s
     if (drawn_) return;
     for (std::size_t i = at + 1; i < commands.size() && !runsSteps(commands[i].kind); ++i) {
         if (commands[i].kind != Command::Kind::Png) continue;
-        int w = int(std::lround(320 * scale_)), h = int(std::lround(480 * scale_));
+        int w = int(std::lround(movie_->width * scale_)), h = int(std::lround(movie_->height * scale_));
         drawn_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         renderer_->draw(player_->stage(), drawn_);
         return;
@@ -103,7 +117,7 @@ void Replay::run(const std::vector<Command>& commands, std::ostream& out) {
                 break;
             }
             case Command::Kind::State:
-                out << report_.write(*player_) << '\n' << std::flush;
+                writeLine(out, report_.write(*player_), c);
                 break;
             case Command::Kind::Png:
                 writePng(c);

@@ -21,15 +21,22 @@ class ReplayError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A state line that could not be written in full.
+class OutputError : public ReplayError {
+  public:
+    using ReplayError::ReplayError;
+};
+
 class Replay {
   public:
-    // `scale` is the size of written pictures relative to the stage's 320 x 480.
+    // `scale` is the size of written pictures relative to the stage.
     explicit Replay(double scale);
     ~Replay();
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
-    // Runs the commands in order, writing state lines to `out`; throws ReplayError.
+    // Runs the commands in order, writing state lines to `out` and flushing each; throws ReplayError,
+    // OutputError when `out` fails.
     void run(const std::vector<Command>& commands, std::ostream& out);
 
     // How many frame steps `start` may take to reach the title screen.

@@ -8,6 +8,7 @@
 //   up X Y        lift the touch
 //   state         print the game's state as one JSON line
 //   png PATH      write the stage as last drawn
+#include <cstdint>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -18,10 +19,10 @@ namespace replay {
 struct Command {
     enum class Kind { Step, Start, Tap, Down, Move, Up, State, Png };
     Kind kind = Kind::Step;
-    int line = 0;         // 1-based line of the script
-    long count = 0;       // Step
-    double x = 0, y = 0;  // Tap, Down, Move, Up
-    std::string path;     // Png
+    std::int64_t line = 0;  // 1-based line of the script
+    long count = 0;         // Step
+    double x = 0, y = 0;    // Tap, Down, Move, Up
+    std::string path;       // Png
 };
 
 // A script error, its message starting with "line N: ".
@@ -30,13 +31,8 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads the whole script; throws ScriptError at the first bad line.
+// Reads the whole script, skipping a UTF-8 byte-order mark at its start; throws ScriptError at the
+// first bad line.
 std::vector<Command> parseScript(std::istream& in);
-
-// True for the commands that touch the stage.
-inline bool isInput(Command::Kind k) {
-    return k == Command::Kind::Tap || k == Command::Kind::Down || k == Command::Kind::Move ||
-           k == Command::Kind::Up;
-}
 
 }  // namespace replay

@@ -6,115 +6,76 @@
 namespace replay {
 namespace {
 
-void writeNameOrNull(JsonWriter& json, const rt::Ref<rt::MovieClip>& clip) {
-    if (clip)
-        json.value(clip->name());
-    else
-        json.null();
-}
+Json nameOrNull(const rt::Ref<rt::MovieClip>& clip) { return clip ? Json(clip->name()) : Json(nullptr); }
 
-void writeText(JsonWriter& json, const rt::Ref<rt::TextField>& field) {
-    json.value(field ? std::string_view(field->text()) : std::string_view());
-}
+Json text(const rt::Ref<rt::TextField>& field) { return field ? field->text() : std::string(); }
 
-void writeClip(JsonWriter& json, const rt::MovieClip& clip) {
-    json.key("frame").value(clip.currentFrame());
-    json.key("playing").value(clip.isPlaying());
+void addClip(Json& json, const rt::MovieClip& clip) {
+    json["frame"] = clip.currentFrame();
+    json["playing"] = clip.isPlaying();
 }
 
 // Every named instance on the main timeline, back to front. A subject clip carries its picture in a
 // child named movimiento, whose x is what a photograph is judged by.
-void writeObjects(JsonWriter& json, const rt::MovieClip& main) {
-    json.beginObject();
+Json objects(const rt::MovieClip& main) {
+    Json json = Json::object();
     for (const auto& child : main.children()) {
         if (child->name().empty()) continue;
-        json.key(child->name()).beginObject();
-        json.key("x").value(child->x());
-        json.key("y").value(child->y());
+        Json& object = json[child->name()];
+        object["x"] = child->x();
+        object["y"] = child->y();
         if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child)) {
-            writeClip(json, *clip);
+            addClip(object, *clip);
             if (auto moving = std::dynamic_pointer_cast<rt::MovieClip>(clip->getChildByName("movimiento"))) {
-                json.key("movimiento").beginObject();
-                json.key("x").value(moving->x());
-                writeClip(json, *moving);
-                json.endObject();
+                Json& movimiento = object["movimiento"];
+                movimiento["x"] = moving->x();
+                addClip(movimiento, *moving);
             }
         }
-        json.endObject();
     }
-    json.endObject();
+    return json;
 }
 
-void writeGame(JsonWriter& json, const morvenda_fla::MainTimeline* game) {
+void addGame(Json& json, const morvenda_fla::MainTimeline* game) {
     const double nan = rt::NaN;
-    json.key("nivel").value(game ? game->nivel : nan);
-    json.key("fallos").value(game ? game->fallos : nan);
-    json.key("puntos").value(game ? game->puntos : nan);
-    json.key("bonifica").value(game ? game->bonifica : nan);
-    json.key("intervalo");
-    if (!game || game->intervalo.isUndefined())
-        json.null();
-    else
-        json.value(game->intervalo.toNumber());
-    json.key("personaje");
-    if (game)
-        writeNameOrNull(json, game->personaje);
-    else
-        json.null();
-    json.key("escenario");
-    if (game)
-        writeNameOrNull(json, game->escenario);
-    else
-        json.null();
-    json.key("cajan_puntos");
-    if (game)
-        writeText(json, game->cajan_puntos);
-    else
-        json.value("");
-    json.key("cajan_bonifica");
-    if (game)
-        writeText(json, game->cajan_bonifica);
-    else
-        json.value("");
+    json["nivel"] = game ? game->nivel : nan;
+    json["fallos"] = game ? game->fallos : nan;
+    json["puntos"] = game ? game->puntos : nan;
+    json["bonifica"] = game ? game->bonifica : nan;
+    json["intervalo"] =
+        !game || game->intervalo.isUndefined() ? Json(nullptr) : Json(game->intervalo.toNumber());
+    json["personaje"] = game ? nameOrNull(game->personaje) : Json(nullptr);
+    json["escenario"] = game ? nameOrNull(game->escenario) : Json(nullptr);
+    json["cajan_puntos"] = game ? text(game->cajan_puntos) : Json("");
+    json["cajan_bonifica"] = game ? text(game->cajan_bonifica) : Json("");
 }
 
 }  // namespace
 
 std::string StateReport::write(rt::Player& player) {
     rt::MovieClip* main = player.mainTimeline();
-    JsonWriter json;
-    json.beginObject();
-    json.key("step").value((unsigned long long)player.stepCount());
-    json.key("main_frame").value(main ? main->currentFrame() : 0);
-    writeGame(json, dynamic_cast<const morvenda_fla::MainTimeline*>(main));
-    json.key("intervals").value((unsigned long long)player.intervals().running());
-    json.key("objects");
-    if (main)
-        writeObjects(json, *main);
-    else
-        json.beginObject().endObject();
+    Json json;
+    json["step"] = std::uint64_t(player.stepCount());
+    json["main_frame"] = main ? main->currentFrame() : 0;
+    addGame(json, dynamic_cast<const morvenda_fla::MainTimeline*>(main));
+    json["intervals"] = std::uint64_t(player.intervals().running());
+    json["objects"] = main ? objects(*main) : Json::object();
+    json["sounds"] = Json::array();
+    for (const std::string& name : player.mixer().playing(player.timeMs())) json["sounds"].push_back(name);
 
-    json.key("sounds").beginArray();
-    for (const std::string& name : player.mixer().playing(player.timeMs())) json.value(name);
-    json.endArray();
-
-    json.key("sound_log").beginArray();
+    Json& soundLog = json["sound_log"] = Json::array();
     const auto& log = player.mixer().log();
     // The player may have cleared its log; then everything in it is new.
     if (soundLogSeen_ > log.size()) soundLogSeen_ = 0;
     for (std::size_t i = soundLogSeen_; i < log.size(); ++i) {
         const rt::SoundEvent& e = log[i];
-        json.beginArray().value((unsigned long long)e.step);
         if (e.kind == rt::SoundEvent::Kind::Start)
-            json.value("start").value(e.name);
+            soundLog.push_back(Json::array({std::uint64_t(e.step), "start", e.name}));
         else
-            json.value("stop_all");
-        json.endArray();
+            soundLog.push_back(Json::array({std::uint64_t(e.step), "stop_all"}));
     }
     soundLogSeen_ = log.size();
-    json.endArray();
-    json.endObject();
-    return json.str();
+    return compactLine(json);
 }
 
 }  // namespace replay
