@@ -18,7 +18,7 @@ namespace {
 const std::string kId = "com.lumicantos.morvenda";
 
 class InstallTree : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         prefix_ = fs::temp_directory_path() / ("morvenda-install-" + std::to_string(getpid()));
         fs::remove_all(prefix_);
@@ -63,7 +63,8 @@ TEST_F(InstallTree, HoldsExactlyTheProgramsAndTheirDesktopFiles) {
     EXPECT_EQ(installed, expected);
 
     for (const char* program : {"bin/morvenda", "bin/morvenda-replay"})
-        EXPECT_NE(fs::status(prefix_ / program).permissions() & fs::perms::others_exec, fs::perms::none) << program;
+        EXPECT_NE(fs::status(prefix_ / program).permissions() & fs::perms::others_exec, fs::perms::none)
+            << program;
 }
 
 TEST_F(InstallTree, IconsAreTheSizeTheirFolderNames) {
@@ -87,7 +88,8 @@ TEST_F(InstallTree, DesktopEntryAndMetainfoNameWhatIsInstalled) {
     EXPECT_NE(desktop.find("\nExec=morvenda\n"), std::string::npos) << desktop;
     std::string metainfo = read("share/metainfo/" + kId + ".metainfo.xml");
     EXPECT_NE(metainfo.find("<id>" + kId + "</id>"), std::string::npos);
-    EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + kId + ".desktop</launchable>"), std::string::npos);
+    EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + kId + ".desktop</launchable>"),
+              std::string::npos);
     EXPECT_NE(metainfo.find("<release version=\"0.1.0\""), std::string::npos);
 }
 

@@ -90,13 +90,14 @@ inline std::string composeIcon(const Drawing& d, double fill = 0.6) {
     double tx = kCanvas / 2 - scale * (d.x + d.width / 2);
     double ty = kCanvas / 2 - scale * (d.y + d.height / 2);
     char head[512];
-    std::snprintf(head, sizeof head,
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%g\" height=\"%g\" viewBox=\"0 0 %g %g\">\n"
-                  "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#ff9900\" "
-                  "stroke=\"#ffffff\" stroke-width=\"%g\"/>\n"
-                  "  <g transform=\"matrix(%.6g 0 0 %.6g %.6g %.6g)\">",
-                  kCanvas, kCanvas, kCanvas, kCanvas, kInset, kInset, kCanvas - 2 * kInset,
-                  kCanvas - 2 * kInset, kRadius, kLine, scale, scale, tx, ty);
+    std::snprintf(
+        head, sizeof head,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%g\" height=\"%g\" viewBox=\"0 0 %g %g\">\n"
+        "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#ff9900\" "
+        "stroke=\"#ffffff\" stroke-width=\"%g\"/>\n"
+        "  <g transform=\"matrix(%.6g 0 0 %.6g %.6g %.6g)\">",
+        kCanvas, kCanvas, kCanvas, kCanvas, kInset, kInset, kCanvas - 2 * kInset, kCanvas - 2 * kInset,
+        kRadius, kLine, scale, scale, tx, ty);
     return std::string(head) + d.body + "</g>\n</svg>\n";
 }
 

@@ -34,7 +34,8 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 
 void writePng(const std::string& svg, int size, const std::filesystem::path& path) {
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (!handle) {
         std::string message = error ? error->message : "unknown error";
         if (error) g_error_free(error);
