@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build play test asan bench soak clean format
+.PHONY: deps build play test asan bench soak package clean format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,8 +31,22 @@ bench: build
 soak: build
 	@MORVENDA_SOAK_STEPS=1000000 $(BUILD)/tests/test_game --gtest_filter='RandomPlay.*'
 
+# A player's build (no tests, Debian's hardening flags) packed as $(DEB) in this folder. The programs go
+# to /usr/games, where Debian keeps the games of section games.
+PACKAGE_BUILD ?= build-package
+PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+DEB = morvenda_$(shell grep -m1 '^project' CMakeLists.txt | grep -o 'VERSION [0-9.]*' | cut -d' ' -f2)_$(shell dpkg --print-architecture).deb
+package: deps
+	@CXXFLAGS="$$($(PACKAGE_FLAGS) CXXFLAGS) $$($(PACKAGE_FLAGS) CPPFLAGS)" LDFLAGS="$$($(PACKAGE_FLAGS) LDFLAGS)" \
+	  cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_INSTALL_BINDIR=games >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null
+	@cp $(PACKAGE_BUILD)/$(DEB) .
+	@echo "$(DEB)"
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan $(PACKAGE_BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
