@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "movie/Build.h"
+#include "movie/TimelineWriter.h"
 #include "runtime/Player.h"
 
 namespace fixture {

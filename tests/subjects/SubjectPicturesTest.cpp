@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "movie/Build.h"
+#include "movie/TimelineWriter.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 #include "render/Renderer.h"
