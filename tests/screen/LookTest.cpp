@@ -11,17 +11,9 @@ using namespace screen_test;
 
 namespace {
 
-std::shared_ptr<rt::Movie> gameScreenOnly() {
-    auto m = std::make_shared<rt::Movie>(builtMovie());
-    m->mainTimeline.frames.assign(1, {});
-    for (auto& tag : builtMovie().mainTimeline.frames.at(300).tags)
-        if (std::holds_alternative<rt::PlaceTag>(tag)) m->mainTimeline.frames[0].tags.push_back(tag);
-    return m;
-}
-
 class GameScreenLook : public testing::Test {
 protected:
-    GameScreenLook() : movie_(gameScreenOnly()), player_(movie_), renderer_(*movie_) {
+    GameScreenLook() : movie_(gameScreenAlone()), player_(movie_), renderer_(*movie_) {
         player_.start();
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 480);
     }
