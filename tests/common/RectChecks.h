@@ -8,7 +8,8 @@
 
 namespace testkit {
 
-inline void expectRectNear(const rt::Rect& got, const rt::Rect& want, double tol, const std::string& what = {}) {
+inline void expectRectNear(const rt::Rect& got, const rt::Rect& want, double tol,
+                           const std::string& what = {}) {
     EXPECT_NEAR(got.xmin, want.xmin, tol) << what << " left";
     EXPECT_NEAR(got.xmax, want.xmax, tol) << what << " right";
     EXPECT_NEAR(got.ymin, want.ymin, tol) << what << " top";

@@ -17,6 +17,7 @@ namespace screen_test {
 
 using testkit::builtMovie;
 using testkit::button;
+using testkit::defined;
 using testkit::expectRectNear;
 using testkit::sprite;
 
