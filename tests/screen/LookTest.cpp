@@ -6,6 +6,7 @@
 #include "movie/Ids.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"
+#include "tests/common/Pixels.h"
 
 using namespace screen_test;
 
@@ -29,11 +30,7 @@ protected:
         cairo_surface_flush(surface_);
         renderer_.writePng(player_.stage(), std::string(MORVENDA_BINARY_DIR) + "/" + pngName, 2);
     }
-    rt::RGBA pixel(int x, int y) {
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-        uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
-        return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), uint8_t(v >> 24)};
-    }
+    rt::RGBA pixel(int x, int y) { return testkit::pixelAt(surface_, x, y); }
 
     std::shared_ptr<rt::Movie> movie_;
     rt::Player player_;
