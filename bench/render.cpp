@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "movie/Assets.h"
-#include "movie/Build.h"
+#include "movie/TimelineWriter.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"
 

@@ -1,7 +1,7 @@
 // One frame step of a timeline-only movie with a few hundred display objects.
 #include <benchmark/benchmark.h>
 
-#include "movie/Build.h"
+#include "movie/TimelineWriter.h"
 #include "runtime/Player.h"
 
 namespace {

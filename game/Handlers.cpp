@@ -15,28 +15,28 @@ void MainTimeline::morvendar(rt::MouseEvent&) {
     personaje->gotoAndStop(personaje->currentFrame());
     movimientoOf(personaje)->gotoAndStop(movimientoOf(personaje)->currentFrame());
     foto->gotoAndPlay(2);
-    hacerfoto->set_x(-100);
-    hacerfoto->set_y(320);
+    hacerfoto->set_x(kOffStage);
+    hacerfoto->set_y(kButtonY);
 }
 
 // A new try at the same subject after a miss; the bonus countdown runs on.
 void MainTimeline::reintentar(rt::MouseEvent&) {
-    equis->set_x(-100);
-    nuevafoto->set_x(-100);
-    personaje->set_x(355);
-    personaje->set_y(200);
+    equis->set_x(kOffStage);
+    nuevafoto->set_x(kOffStage);
+    personaje->set_x(kSubjectStartX);
+    personaje->set_y(kSubjectY);  // on every level, though the level start puts the cars 10 px lower
     personaje->gotoAndPlay(2);
     movimientoOf(personaje)->gotoAndPlay(1);
-    hacerfoto->set_x(160);
-    hacerfoto->set_y(320);
+    hacerfoto->set_x(kButtonX);
+    hacerfoto->set_y(kButtonY);
 }
 
 void MainTimeline::siguientenivel(rt::MouseEvent&) {
     rt::clearInterval(intervalo);
-    circulo->set_x(-1000);
-    personaje->set_x(-1000);
-    escenario->set_y(-1000);
-    siguiente->set_x(-1000);
+    circulo->set_x(kFarOffStage);
+    personaje->set_x(kFarOffStage);
+    escenario->set_y(kFarOffStage);
+    siguiente->set_x(kFarOffStage);
     generarnivel();
 }
 
@@ -47,14 +47,14 @@ void MainTimeline::reiniciador(rt::MouseEvent&) {
     puntos = 0;
     sumapuntos();
     vida->gotoAndStop(fallos + 1);
-    circulo->set_x(-100);
-    equis->set_x(-100);
-    personaje->set_y(-1000);
-    escenario->set_y(-1000);
-    reiniciar1->set_y(-1000);
-    reiniciar2->set_y(-1000);
-    nuevafoto->set_x(-1000);
-    siguiente->set_x(-1000);
+    circulo->set_x(kOffStage);
+    equis->set_x(kOffStage);
+    personaje->set_y(kFarOffStage);
+    escenario->set_y(kFarOffStage);
+    reiniciar1->set_y(kFarOffStage);
+    reiniciar2->set_y(kFarOffStage);
+    nuevafoto->set_x(kFarOffStage);
+    siguiente->set_x(kFarOffStage);
     rt::clearInterval(intervalo);
     generarnivel();
     // A photograph still being taken belongs to the game just left: stop it, so that the new game does

@@ -15,6 +15,17 @@ using rt::Ref;
 using rt::SimpleButton;
 using rt::TextField;
 
+// Where the handlers put things on the 320 x 480 stage. Every bar and result button is shown on the
+// shutter's spot; hiding sets one coordinate to one of the two off-stage values, either of which puts
+// the whole object outside the stage.
+constexpr double kButtonX = 160, kButtonY = 320;  // the shutter's spot
+constexpr double kOffStage = -100;
+constexpr double kFarOffStage = -1000;
+// A subject starts just beyond the right edge and crosses to the left; its scene stands in the middle
+// of the stage's upper part.
+constexpr double kSubjectStartX = 355, kSubjectY = 200;
+constexpr double kSceneX = 160, kSceneY = 200;
+
 class MainTimeline : public MovieClip {
   public:
     MainTimeline();

@@ -2,10 +2,10 @@
 // off the stage until the game's handlers move them on.
 #include <array>
 
-#include "movie/Build.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 #include "movie/ScreenParts.h"
+#include "movie/TimelineWriter.h"
 
 namespace movie {
 namespace {

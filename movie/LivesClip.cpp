@@ -1,8 +1,9 @@
 // The lives clip: three camera icons in the bottom bar, one fewer on each later frame. The game picks
 // the frame with gotoAndStop (misses plus one), so each frame must be right when reached by a goto.
-#include "movie/Build.h"
+#include "movie/Characters.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
+#include "movie/TimelineWriter.h"
 
 namespace movie {
 namespace {
@@ -18,10 +19,7 @@ rt::Matrix iconAt(double x) { return rt::Matrix::at(x, -0.2, kIconScale, kIconSc
 }  // namespace
 
 void addLivesClip(rt::Movie& m) {
-    rt::ShapeDef icon;
-    icon.svgAsset = "drawings/camera.svg";
-    icon.svgBox = {-48, -71, 49, 72};
-    m.characters[kCameraIcon] = std::move(icon);
+    define(m, kCameraIcon, svgDrawing("drawings/camera.svg", {-48, -71, 49, 72}));
 
     rt::SpriteDef clip;
     TimelineWriter t(clip);
@@ -33,7 +31,7 @@ void addLivesClip(rt::Movie& m) {
     t.remove(2, kRight).move(2, kLeft, iconAt(55.95));
     t.remove(3, kLeft);
     t.remove(4, kMiddle);
-    m.characters[ids::kLivesClip] = std::move(clip);
+    define(m, ids::kLivesClip, std::move(clip));
 }
 
 }  // namespace movie

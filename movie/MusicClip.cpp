@@ -1,9 +1,10 @@
 // The music clip at the left of the bottom bar: frame 1 is silence with a crossed-out speaker, frames 2
 // to 5 each start one music track and show a plain speaker. The clip's whole state is the frame it shows.
-#include "movie/Build.h"
+#include "movie/Characters.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 #include "movie/ScreenParts.h"
+#include "movie/TimelineWriter.h"
 
 namespace movie {
 namespace {
@@ -36,10 +37,10 @@ rt::ShapeDef speakerLines(bool crossedOut) {
 // The speaker icons are round buttons without a sound whose hit area is the bare disc.
 void addIcons(rt::Movie& m) {
     screen::ensureRoundDisc(m);
-    m.characters[kSpeakerLines] = speakerLines(false);
-    m.characters[kCrossedSpeakerLines] = speakerLines(true);
-    m.characters[kCrossedIcon] = screen::roundButton({{kCrossedSpeakerLines}}, std::vector<screen::ButtonLayer>{});
-    m.characters[kSpeakerIcon] = screen::roundButton({{kSpeakerLines}}, std::vector<screen::ButtonLayer>{});
+    define(m, kSpeakerLines, speakerLines(false));
+    define(m, kCrossedSpeakerLines, speakerLines(true));
+    define(m, kCrossedIcon, screen::roundButton({{kCrossedSpeakerLines}}, std::vector<screen::ButtonLayer>{}));
+    define(m, kSpeakerIcon, screen::roundButton({{kSpeakerLines}}, std::vector<screen::ButtonLayer>{}));
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void addMusicClip(rt::Movie& m) {
         t.remove(f, kIconDepth).place(f, kIconDepth, kSpeakerIcon, iconPlace);
         t.sound(f, kTracks[k - 1], kForever);
     }
-    m.characters[kMusicClip] = std::move(clip);
+    define(m, kMusicClip, std::move(clip));
 }
 
 }  // namespace movie

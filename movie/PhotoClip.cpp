@@ -3,9 +3,10 @@
 // is where the game judges the shot. Coordinates are the clip's own; all of it lies above its origin.
 #include <algorithm>
 
-#include "movie/Build.h"
+#include "movie/Characters.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
+#include "movie/TimelineWriter.h"
 
 namespace movie {
 namespace {
@@ -18,7 +19,7 @@ constexpr uint16_t kBarsDepth = 2, kShutterDepth = 3, kFadeDepth = 4;
 const rt::Path kWindow = rt::Path::rect(-29.95, -68.3, 29.9, -12.2);
 
 void add(rt::ShapeDef& s, rt::Path p, uint32_t hex, bool evenOdd = false) {
-    s.records.push_back({std::move(p), rt::Fill::solid(rt::rgb(hex)), std::nullopt, evenOdd});
+    s.records.push_back(solidRecord(std::move(p), rt::rgb(hex), evenOdd));
 }
 
 // A bar above and a bar below the window: a white rounded frame holding a red strip with a black slit.
@@ -84,18 +85,18 @@ rt::ShapeDef border(bool closed) {
 }
 
 void addDrawings(rt::Movie& m) {
-    m.characters[kBars] = bars();
-    m.characters[kCurtainEdge] = curtainEdge();
+    define(m, kBars, bars());
+    define(m, kCurtainEdge, curtainEdge());
     rt::CharacterId id = kFirstCurtain;
-    for (const CurtainFrame& c : kCurtains) m.characters[id++] = curtain(c);
-    m.characters[kClosedBorder] = border(true);
-    m.characters[kBorder] = border(false);
+    for (const CurtainFrame& c : kCurtains) define(m, id++, curtain(c));
+    define(m, kClosedBorder, border(true));
+    define(m, kBorder, border(false));
     // The black plate keeps its outline and fades to a transparent near-black.
-    m.characters[kFade] = rt::MorphShapeDef{kWindow, kWindow, rt::rgb(0x000000, 255), rt::rgb(0x010101, 0)};
+    define(m, kFade, rt::MorphShapeDef{kWindow, kWindow, rt::rgb(0x000000, 255), rt::rgb(0x010101, 0)});
     rt::ShapeDef clear;
     add(clear, kWindow, 0x010101);
     clear.records.back().fill.color.a = 0;
-    m.characters[kClearPlate] = std::move(clear);
+    define(m, kClearPlate, std::move(clear));
 }
 
 // Ratios of the fade on frames 16 to 21: six even steps out of 65535.
@@ -121,7 +122,7 @@ void addPhotoClip(rt::Movie& m) {
     addDrawings(m);
     rt::SpriteDef clip;
     writeTimeline(clip);
-    m.characters[ids::kPhotoClip] = std::move(clip);
+    define(m, ids::kPhotoClip, std::move(clip));
 }
 
 }  // namespace movie

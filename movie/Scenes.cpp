@@ -2,13 +2,12 @@
 // spreading the picture's 916 columns over the scene's 320 px width but each stretching the rows by its
 // own amount, so sky and ground can be made taller than the picture holds them. The bands are drawn
 // without smoothing: the stretched rows show as hard-edged steps, as the game always showed them.
-#include <stdexcept>
-#include <string>
 #include <vector>
 
-#include "movie/Build.h"
+#include "movie/Characters.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
+#include "movie/TimelineWriter.h"
 
 namespace movie {
 namespace {
@@ -33,11 +32,6 @@ Band bandOfRows(double top, double bottom, double firstRow, double lastRow) {
     return {top, bottom, perRow, top - firstRow * perRow};
 }
 
-void define(rt::Movie& m, CharacterId id, rt::Character c) {
-    if (!m.characters.emplace(id, std::move(c)).second)
-        throw std::logic_error("character id " + std::to_string(id) + " is defined twice");
-}
-
 // Bands are drawn top to bottom. Each band but the last reaches 1 px under the next one, which covers
 // it: where two bands meet at a fraction of a pixel, the edge then blends picture with picture instead of
 // letting what lies behind the scene show through as a faint line.
@@ -55,12 +49,6 @@ rt::ShapeDef bandedPicture(const std::vector<Band>& bands) {
     return shape;
 }
 
-rt::SpriteDef holding(CharacterId inner, rt::Matrix at = {}) {
-    rt::SpriteDef clip;
-    TimelineWriter(clip).place(1, 1, inner, at);
-    return clip;
-}
-
 // The level-1 scene: sky a little taller, ground half as tall again, and a black veil at a third
 // opacity over all of it so the rider stands out.
 void addSabana(rt::Movie& m) {
@@ -70,13 +58,10 @@ void addSabana(rt::Movie& m) {
                bandOfRows(-185.2, -39.1, 302.2, 719.5),  // dunes, plain and trees
                bandOfRows(-39.1, 303, 719.5, 1371),      // cracked ground
            }));
-    define(m, kSabanaPicture, holding(kSabanaShape));
+    define(m, kSabanaPicture, holder(kSabanaShape));
 
-    rt::ShapeRecord black;
-    black.path = rt::Path::rect(-89.5, -36, 89.5, 36);
-    black.fill = rt::Fill::solid(rt::rgb(0x000000));
-    define(m, kVeilShape, rt::ShapeDef{{black}, {}, {}});
-    define(m, kVeil, holding(kVeilShape));
+    define(m, kVeilShape, solidShape(rt::Path::rect(-89.5, -36, 89.5, 36), rt::rgb(0x000000)));
+    define(m, kVeil, holder(kVeilShape));
 
     rt::SpriteDef sabana;
     TimelineWriter w(sabana);
@@ -94,8 +79,8 @@ void addCarretera(rt::Movie& m) {
                {-139.20, 10.70, 0.350113, -240.00},    // dunes, plain and trees
                {10.70, 286.00, 0.420348, -290.30},     // cracked ground
            }));
-    define(m, kCarreteraPicture, holding(kCarreteraShape));
-    define(m, kCarretera, holding(kCarreteraPicture));
+    define(m, kCarreteraPicture, holder(kCarreteraShape));
+    define(m, kCarretera, holder(kCarreteraPicture));
 }
 
 // The sky scene of the aircraft: the picture at its own size, with its top 195.5 rows of sky stretched
@@ -107,8 +92,8 @@ void addCielo(rt::Movie& m) {
                {-212.55, -171.55, 0.825797, -333},
                {-171.55, 240, 0.350113, -240},
            }));
-    define(m, kCieloPicture, holding(kCieloShape));
-    define(m, kCielo, holding(kCieloPicture, rt::Matrix::at(0, 100)));
+    define(m, kCieloPicture, holder(kCieloShape));
+    define(m, kCielo, holder(kCieloPicture, rt::Matrix::at(0, 100)));
 }
 
 }  // namespace

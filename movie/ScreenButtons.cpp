@@ -2,6 +2,7 @@
 // buttons of the bottom bar.
 #include <algorithm>
 
+#include "movie/Characters.h"
 #include "movie/Ids.h"
 #include "movie/ScreenParts.h"
 
@@ -26,22 +27,10 @@ constexpr double kReiniciarWordX = -73.55;
 const rt::RGBA kWhite = rt::rgb(0xffffff);
 const rt::RGBA kBlack = rt::rgb(0x000000);
 
-// The bar button's rectangle, 163 by 24 px, with an optional 2 px white line.
-rt::ShapeDef barRect(rt::RGBA fill, bool outlined) {
-    rt::ShapeDef s;
-    std::optional<rt::Stroke> line;
-    if (outlined) line = rt::Stroke{2, kWhite, true};
-    s.records.push_back({rt::Path::roundedRect(-81, -11.55, 82, 12.45, 8), rt::Fill::solid(fill), line, false});
-    return s;
-}
-
 void addDrawings(rt::Movie& m) {
-    m.characters[kBarUp] = barRect(rt::rgb(0xffffff, 77), true);
-    m.characters[kBarOver] = barRect(rt::rgb(0xffffcc, 191), true);
-    m.characters[kBarDown] = barRect(rt::rgb(0xff9900), true);
-    m.characters[kBarHit] = barRect(kBlack, false);
-    m.characters[kResultRedUp] = barRect(rt::rgb(0xff0000, 77), true);
-    m.characters[kResultGreenUp] = barRect(rt::rgb(0x339900, 77), true);
+    defineBarFaces(m, kBarUp, kBarOver, kBarDown, kBarHit);
+    define(m, kResultRedUp, barFace(rt::rgb(0xff0000, 77), true));
+    define(m, kResultGreenUp, barFace(rt::rgb(0x339900, 77), true));
 }
 
 // Busorama at 20 px reaches about 15 px above its baseline and 4.8 px below it.
@@ -80,22 +69,23 @@ rt::TextDef discGlyph(double size, double x, double y, const char* text, double 
 }
 
 void addLabels(rt::Movie& m) {
-    m.characters[kHacerFotoText] = barLabel(-56.95, 70, "Hacer foto");
-    m.characters[kNuevoIntentoText] = barLabel(-68.95, 82.4, "Nuevo intento");
-    m.characters[kSiguienteText] = barLabel(-40.95, 54, "Siguiente");
-    m.characters[kPerdisteText] = resultLine(kResultLineX, 8.85, "Perdiste. Pulsa ");
-    m.characters[kPerdisteText2] = resultLine(kPerdisteLine2X, 34.85, "para reiniciar");
-    m.characters[kGanasteText] = resultLine(kResultLineX, 8.85, "Ganaste. Pulsa ");
-    m.characters[kGanasteText2] = resultLine(kGanasteLine2X, 34.85, "para reiniciar.");
+    define(m, kHacerFotoText, barLabel(-56.95, 70, "Hacer foto"));
+    define(m, kNuevoIntentoText, barLabel(-68.95, 82.4, "Nuevo intento"));
+    define(m, kSiguienteText, barLabel(-40.95, 54, "Siguiente"));
+    define(m, kPerdisteText, resultLine(kResultLineX, 8.85, "Perdiste. Pulsa "));
+    define(m, kPerdisteText2, resultLine(kPerdisteLine2X, 34.85, "para reiniciar"));
+    define(m, kGanasteText, resultLine(kResultLineX, 8.85, "Ganaste. Pulsa "));
+    define(m, kGanasteText2, resultLine(kGanasteLine2X, 34.85, "para reiniciar."));
     // The stand-in glyphs are wider than the design's, so each starts far enough left for its ink to
     // be centred on the disc, on the design's baselines.
-    m.characters[kDigit1] = discGlyph(18, -4.60, 6.90, "1");
-    m.characters[kDigit2] = discGlyph(18, -4.90, 6.90, "2");
-    m.characters[kDigit3] = discGlyph(18, -4.35, 6.90, "3", 15.35);
-    m.characters[kDigit4] = discGlyph(18, -5.40, 6.40, "4", 18.55);
-    m.characters[kLetterR] = discGlyph(14, -3.15, 4.55, "r");
-    m.characters[kReiniciarWord] = condensedLine(rt::rgb(0xff0000, 204), kReiniciarWordX, -22.75, "REINICIAR",
-                                                 {kReiniciarWordX, -39.9, 13.6, -17.95});
+    define(m, kDigit1, discGlyph(18, -4.60, 6.90, "1"));
+    define(m, kDigit2, discGlyph(18, -4.90, 6.90, "2"));
+    define(m, kDigit3, discGlyph(18, -4.35, 6.90, "3", 15.35));
+    define(m, kDigit4, discGlyph(18, -5.40, 6.40, "4", 18.55));
+    define(m, kLetterR, discGlyph(14, -3.15, 4.55, "r"));
+    define(m, kReiniciarWord,
+           condensedLine(rt::rgb(0xff0000, 204), kReiniciarWordX, -22.75, "REINICIAR",
+                         {kReiniciarWordX, -39.9, 13.6, -17.95}));
 }
 
 // A bar button: its rectangle changes with the state, the label stays the same.
@@ -126,18 +116,18 @@ rt::ButtonDef resultButton(rt::CharacterId up, rt::CharacterId line1, double lin
 
 void addRoundButtons(rt::Movie& m) {
     ensureRoundDisc(m);
-    m.characters[kMusica1] = roundButton({{kDigit1}});
-    m.characters[kMusica2] = roundButton({{kDigit2}});
-    m.characters[kMusica3] = roundButton({{kDigit3}});
+    define(m, kMusica1, roundButton({{kDigit1}}));
+    define(m, kMusica2, roundButton({{kDigit2}}));
+    define(m, kMusica3, roundButton({{kDigit3}}));
     // The "4" of the hit state stands half a pixel right of the one shown.
-    m.characters[kMusica4] = roundButton({{kDigit4}}, std::vector<ButtonLayer>{{kDigit4, rt::Matrix::at(0.5, 0)}});
+    define(m, kMusica4, roundButton({{kDigit4}}, std::vector<ButtonLayer>{{kDigit4, rt::Matrix::at(0.5, 0)}}));
 
     // The restart button shows its name in red behind the disc while a finger is over it.
     rt::ButtonDef restart = roundButton({{kLetterR}});
     restart.records.insert(restart.records.begin(),
                            rt::ButtonRecord{rt::Over, kReiniciarWord, 1, condensedAbout(kReiniciarWordX), {}});
     restart.pressSound = kRestartSound;
-    m.characters[kReiniciar] = std::move(restart);
+    define(m, kReiniciar, std::move(restart));
 }
 
 }  // namespace
@@ -145,11 +135,11 @@ void addRoundButtons(rt::Movie& m) {
 void addScreenButtons(rt::Movie& m) {
     addDrawings(m);
     addLabels(m);
-    m.characters[kHacerfoto] = barButton(kHacerFotoText, kShutterSound);
-    m.characters[kNuevafoto] = barButton(kNuevoIntentoText);
-    m.characters[kSiguiente] = barButton(kSiguienteText);
-    m.characters[kReiniciar1] = resultButton(kResultRedUp, kPerdisteText, kPerdisteLine2X, kPerdisteText2);
-    m.characters[kReiniciar2] = resultButton(kResultGreenUp, kGanasteText, kGanasteLine2X, kGanasteText2);
+    define(m, kHacerfoto, barButton(kHacerFotoText, kShutterSound));
+    define(m, kNuevafoto, barButton(kNuevoIntentoText));
+    define(m, kSiguiente, barButton(kSiguienteText));
+    define(m, kReiniciar1, resultButton(kResultRedUp, kPerdisteText, kPerdisteLine2X, kPerdisteText2));
+    define(m, kReiniciar2, resultButton(kResultGreenUp, kGanasteText, kGanasteLine2X, kGanasteText2));
     addRoundButtons(m);
 }
 

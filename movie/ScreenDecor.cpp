@@ -4,9 +4,11 @@
 #include <numbers>
 #include <vector>
 
-#include "movie/Build.h"
+#include "movie/Characters.h"
 #include "movie/Ids.h"
 #include "movie/ScreenParts.h"
+#include "movie/TimelineWriter.h"
+#include "movie/Tweens.h"
 
 namespace movie::screen {
 namespace {
@@ -20,22 +22,16 @@ const rt::RGBA kWhite = rt::rgb(0xffffff);
 // The button's states all show the same drawing: the list of records covers all four.
 constexpr uint8_t kAllStates = rt::Up | rt::Over | rt::Down | rt::Hit;
 
-rt::ShapeDef filled(rt::Path p, rt::RGBA color, bool evenOdd = false) {
-    rt::ShapeDef s;
-    s.records.push_back({std::move(p), rt::Fill::solid(color), std::nullopt, evenOdd});
-    return s;
-}
-
 // Two white blocks, tinted a translucent blue by the button's colour change; the gap between them is
 // the clear viewfinder window.
 void addBand(rt::Movie& m) {
     rt::Path blocks = rt::Path::rect(-98.95, -28.00, -18.50, 27.95);
     blocks.append(rt::Path::rect(19.00, -28.00, 88.10, 27.95));
-    m.characters[kBandBlocks] = filled(std::move(blocks), kWhite);
+    define(m, kBandBlocks, solidShape(std::move(blocks), kWhite));
     const rt::ColorTransform blue{0, 100, 164, 179, 0, 0, 0, 0};
     rt::ButtonDef band;
     band.records.push_back({kAllStates, kBandBlocks, 1, {1.859375, 0, 0, 1.1875, rt::toTwips(0.95), rt::toTwips(-33.20)}, blue});
-    m.characters[kColisionador] = std::move(band);
+    define(m, kColisionador, std::move(band));
 }
 
 // A black strip pierced by a row of 32 rounded holes; two copies, the lower one mirrored, run right by
@@ -47,7 +43,7 @@ void addFilmStrip(rt::Movie& m) {
         double cx = (i - 15.5) * kPitch;
         strip.append(rt::Path::roundedRect(cx - kHoleW / 2, -4.55, cx + kHoleW / 2, 0.10, 1.5));
     }
-    m.characters[kStripShape] = filled(std::move(strip), rt::rgb(0x000000), true);
+    define(m, kStripShape, solidShape(std::move(strip), rt::rgb(0x000000), true));
 
     rt::SpriteDef clip;
     TimelineWriter t(clip);
@@ -59,7 +55,7 @@ void addFilmStrip(rt::Movie& m) {
         t.move(f, 1, rt::Matrix{1, 0, 0, 1, xs[f - 1], upperY});
         t.move(f, 2, rt::Matrix{1, 0, 0, -1, xs[f - 1], lowerY});
     }
-    m.characters[kFilmStrip] = std::move(clip);
+    define(m, kFilmStrip, std::move(clip));
 }
 
 // Appends an arc around `c` from angle `from` to `to` (degrees, clockwise on the screen), the current
@@ -95,27 +91,25 @@ rt::Path capsule(rt::Point a, rt::Point b, double w) {
 void addMarkers(rt::Movie& m) {
     rt::Path ring = rt::Path::circle(0, -28.1, 28.1);
     ring.append(rt::Path::circle(0, -28.1, 20.1));
-    m.characters[kRingShape] = filled(std::move(ring), rt::rgb(0x33ff00), true);
+    define(m, kRingShape, solidShape(std::move(ring), rt::rgb(0x33ff00), true));
 
     // Two strokes 9 px wide whose round ends just reach the corners of the 55.5 px square.
     constexpr double kW = 9, kHalf = 27.75, kEnd = kHalf - kW / 2;
     rt::Path cross = capsule({-kEnd, -kHalf - kEnd}, {kEnd, -kHalf + kEnd}, kW);
     cross.append(capsule({-kEnd, -kHalf + kEnd}, {kEnd, -kHalf - kEnd}, kW));
-    m.characters[kCrossShape] = filled(std::move(cross), rt::rgb(0xff0000));
+    define(m, kCrossShape, solidShape(std::move(cross), rt::rgb(0xff0000)));
 
     rt::ButtonDef circulo, equis;
     circulo.records.push_back({kAllStates, kRingShape, 1, {}, {}});
     equis.records.push_back({kAllStates, kCrossShape, 1, {}, {}});
-    m.characters[kCirculo] = std::move(circulo);
-    m.characters[kEquis] = std::move(equis);
+    define(m, kCirculo, std::move(circulo));
+    define(m, kEquis, std::move(equis));
 }
 
 // A white sheet scaled over the sides of the stage, hiding whatever reaches out of it.
 void addSidePanel(rt::Movie& m) {
-    m.characters[kPanelRect] = filled(rt::Path::rect(0, 0, 279, 345), kWhite);
-    rt::SpriteDef panel;
-    TimelineWriter(panel).place(1, 1, kPanelRect);
-    m.characters[kSidePanel] = std::move(panel);
+    define(m, kPanelRect, solidShape(rt::Path::rect(0, 0, 279, 345), kWhite));
+    define(m, kSidePanel, holder(kPanelRect));
 }
 
 rt::EditTextDef field(double right, double bottom, rt::CharacterId font, double size, std::string text) {
@@ -130,11 +124,11 @@ rt::EditTextDef field(double right, double bottom, rt::CharacterId font, double 
 }
 
 void addTexts(rt::Movie& m) {
-    m.characters[kLabelPuntos] = field(60.05, 24, kFontBusorama, 18, "Puntos");
-    m.characters[kLabelBonificacion] = field(113, 24, kFontBusorama, 18, "Bonificacion");
-    m.characters[kFieldBonifica] = field(113, 24, kFontBusorama, 18, "");
-    m.characters[kFieldPuntos] = field(65.05, 24, kFontBusorama, 18, "");
-    m.characters[kTitle] = field(198, 34.8, kFontForte, 30, "Foto al Vuelo");
+    define(m, kLabelPuntos, field(60.05, 24, kFontBusorama, 18, "Puntos"));
+    define(m, kLabelBonificacion, field(113, 24, kFontBusorama, 18, "Bonificacion"));
+    define(m, kFieldBonifica, field(113, 24, kFontBusorama, 18, ""));
+    define(m, kFieldPuntos, field(65.05, 24, kFontBusorama, 18, ""));
+    define(m, kTitle, field(198, 34.8, kFontForte, 30, "Foto al Vuelo"));
 }
 
 }  // namespace

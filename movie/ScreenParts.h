@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "movie/Characters.h"
 #include "runtime/Movie.h"
 
 namespace movie::screen {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "movie/Characters.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 void addSound(rt::Movie& m, rt::CharacterId id, std::string name, int rate, int channels, uint32_t samples) {
     std::string asset = "sounds/" + name + ".wav";
-    m.characters[id] = rt::SoundDef{std::move(name), std::move(asset), rate, channels, samples};
+    define(m, id, rt::SoundDef{std::move(name), std::move(asset), rate, channels, samples});
 }
 
 }  // namespace

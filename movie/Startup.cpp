@@ -2,9 +2,11 @@
 // maker's logo, the intro jingles, the cross-fade to the camera shop and the title screen.
 #include <cmath>
 
+#include "movie/Characters.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 #include "movie/StartupParts.h"
+#include "movie/Tweens.h"
 
 namespace movie {
 namespace startup {
@@ -12,8 +14,6 @@ namespace {
 
 constexpr int kGearFrames = 25;
 constexpr double kGearDegreesPerFrame = 15;
-
-double toScaleSteps(double v) { return std::round(v * 65536) / 65536; }
 
 // A picture drawn as a rectangle of its own size centred on the shape's origin.
 rt::ShapeDef centredPicture(CharacterId bitmap, double w, double h) {
@@ -26,25 +26,22 @@ rt::ShapeDef centredPicture(CharacterId bitmap, double w, double h) {
 // The preloader's gear: a clip that turns the picture a further 15 degrees clockwise each frame, so that
 // its frame 25 (a whole turn) looks like frame 1.
 void addGear(rt::Movie& m) {
-    m.characters[kGearBitmap] = rt::BitmapDef{64, 64, "pictures/gear.png"};
-    m.characters[kGearShape] = centredPicture(kGearBitmap, 64, 64);
+    define(m, kGearBitmap, rt::BitmapDef{64, 64, "pictures/gear.png"});
+    define(m, kGearShape, centredPicture(kGearBitmap, 64, 64));
     rt::SpriteDef clip;
     TimelineWriter tl(clip);
     tl.place(1, 1, kGearShape);
     for (int k = 2; k <= kGearFrames; ++k) {
-        rt::Affine turn = rt::Affine::rotate((k - 1) * kGearDegreesPerFrame);
-        rt::Matrix mx{
-            toScaleSteps(turn.a), toScaleSteps(turn.b), toScaleSteps(turn.c), toScaleSteps(turn.d), 0, 0};
-        tl.move(k, 1, mx);
+        tl.move(k, 1, roundedMatrix(rt::Affine::rotate((k - 1) * kGearDegreesPerFrame), 0, 0));
     }
-    m.characters[kGearClip] = std::move(clip);
+    define(m, kGearClip, std::move(clip));
 }
 
 void addPictures(rt::Movie& m) {
-    m.characters[kBackdropBitmap] = rt::BitmapDef{1206, 1718, "pictures/backdrop.png"};
-    m.characters[kBackdropShape] = centredPicture(kBackdropBitmap, 1206, 1718);
-    m.characters[kShopBitmap] = rt::BitmapDef{914, 1371, "pictures/shop.png"};
-    m.characters[kShopShape] = centredPicture(kShopBitmap, 914, 1371);
+    define(m, kBackdropBitmap, rt::BitmapDef{1206, 1718, "pictures/backdrop.png"});
+    define(m, kBackdropShape, centredPicture(kBackdropBitmap, 1206, 1718));
+    define(m, kShopBitmap, rt::BitmapDef{914, 1371, "pictures/shop.png"});
+    define(m, kShopShape, centredPicture(kShopBitmap, 914, 1371));
 }
 
 // Alpha multiplier of a straight fade, in whole 1/256 steps.
@@ -58,7 +55,7 @@ rt::ColorTransform alphaAt(double fraction) {
 void writeCrossFade(TimelineWriter& tl) {
     tl.label(kCrossFadeFirst, "transicion");
     tl.place(kCrossFadeFirst, kShopDepth, kShopShape,
-             rt::Matrix::at(160, 240, toScaleSteps(320.0 / 914), toScaleSteps(480.0 / 1371)), {},
+             rt::Matrix::at(160, 240, roundScale(320.0 / 914), roundScale(480.0 / 1371)), {},
              alphaAt(1.0 / 31));
     for (int f = kCrossFadeFirst + 1; f <= kTitleFrame; ++f) {
         tl.move(f, kShopDepth, std::nullopt, alphaAt((f - 269) / 31.0));
@@ -76,7 +73,7 @@ std::vector<uint16_t> splashDepths() {
 }
 
 rt::Matrix keyMatrix(const Key& k) {
-    double s = toScaleSteps(k.scale);
+    double s = roundScale(k.scale);
     return {s, 0, 0, s, rt::toTwips(k.x), rt::toTwips(k.y)};
 }
 
@@ -88,7 +85,7 @@ void writeTween(TimelineWriter& tl, uint16_t depth, const std::vector<Key>& keys
         ss.emplace_back(k.frame, k.scale);
     }
     auto tx = tweenTwips(xs), ty = tweenTwips(ys);
-    auto sc = tweenSteps(ss, 65536);
+    auto sc = tweenSteps(ss, kScaleSteps);
     rt::Matrix last{sc[0], 0, 0, sc[0], tx[0], ty[0]};
     for (size_t i = 1; i < tx.size(); ++i) {
         rt::Matrix now{sc[i], 0, 0, sc[i], tx[i], ty[i]};
@@ -107,7 +104,7 @@ void addStartup(rt::Movie& m) {
     tl.place(1, kGearDepth, kGearClip, rt::Matrix::at(282.95, 440.95));
     tl.remove(kSplashFirst, kGearDepth);
     tl.place(kSplashFirst, kBackdropDepth, kBackdropShape,
-             rt::Matrix::at(160, 239.95, toScaleSteps(320.0 / 1206), toScaleSteps(479.95 / 1718)));
+             rt::Matrix::at(160, 239.95, roundScale(320.0 / 1206), roundScale(479.95 / 1718)));
     tl.sound(6, ids::kJingle1, 1);
     tl.sound(77, ids::kJingle2, 1);
 

@@ -91,12 +91,11 @@ rt::SpriteDef arrowClip(int arrow) {
 void addArrows(rt::Movie& m) {
     for (int a = 0; a < 4; ++a) {
         const ArrowShape& s = kShapes[a];
-        m.characters[CharacterId(kArrowStill + a)] =
-            rt::ShapeDef{{triangle(s, s.shadeOffset, kShade), triangle(s, {}, kOlive)}, {}, {}};
-        m.characters[CharacterId(kArrowLit + a)] = rt::ShapeDef{{triangle(s, {}, kLit)}, {}, {}};
-        m.characters[CharacterId(kArrowClip + a)] = arrowClip(a);
+        define(m, CharacterId(kArrowStill + a), rt::ShapeDef{{triangle(s, s.shadeOffset, kShade), triangle(s, {}, kOlive)}, {}, {}});
+        define(m, CharacterId(kArrowLit + a), rt::ShapeDef{{triangle(s, {}, kLit)}, {}, {}});
+        define(m, CharacterId(kArrowClip + a), arrowClip(a));
     }
-    m.characters[kArrowFlash] = rt::ShapeDef{{triangle(kShapes[Right], {}, kFlash)}, {}, {}};
+    define(m, kArrowFlash, rt::ShapeDef{{triangle(kShapes[Right], {}, kFlash)}, {}, {}});
 
     TimelineWriter tl(m.mainTimeline);
     for (int a = 0; a < 4; ++a) {

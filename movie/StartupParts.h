@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "movie/Build.h"
+#include "movie/Characters.h"
+#include "movie/TimelineWriter.h"
+#include "movie/Tweens.h"
 #include "runtime/Movie.h"
 
 namespace movie::startup {

@@ -39,13 +39,10 @@ void writeFadeIn(TimelineWriter& tl) {
 }
 
 void writeGlint(TimelineWriter& tl) {
-    rt::PlaceTag bar;
-    bar.depth = kBarDepth;
-    bar.character = kGlintBar;
-    bar.matrix = rt::Matrix::at(kBarFromX, 0);
+    // The bar masks the glint: a morph that is also a mask.
+    rt::PlaceTag& bar = tl.placeRecord(kGlintFirst, kBarDepth, kGlintBar, rt::Matrix::at(kBarFromX, 0));
     bar.ratio = 0;
     bar.clipDepth = kGlintDepth;
-    tl.frame(kGlintFirst).tags.emplace_back(std::move(bar));
     tl.place(kGlintFirst, kGlintDepth, kTaglineGlintText, rt::Matrix::at(kLineX, kLineY));
 
     auto xs = tweenTwips({{kGlintFirst, kBarFromX}, {kClipFrames, kBarToX}});
@@ -59,16 +56,16 @@ void writeGlint(TimelineWriter& tl) {
 }  // namespace
 
 void addTagline(rt::Movie& m) {
-    m.characters[kTaglineText] = taglineText(rt::rgb(0xa13258));
-    m.characters[kTaglineGlintText] = taglineText(rt::rgb(0xcccccc));
-    m.characters[kGlintBar] = glintBar();
+    define(m, kTaglineText, taglineText(rt::rgb(0xa13258)));
+    define(m, kTaglineGlintText, taglineText(rt::rgb(0xcccccc)));
+    define(m, kGlintBar, glintBar());
 
     rt::SpriteDef clip;
     TimelineWriter tl(clip);
     tl.setFrameCount(kClipFrames);
     writeFadeIn(tl);
     writeGlint(tl);
-    m.characters[ids::kTagline] = std::move(clip);
+    define(m, ids::kTagline, std::move(clip));
 
     TimelineWriter main(m.mainTimeline);
     main.place(kArrowClipsFirst, kTaglineDepth, ids::kTagline, rt::Matrix::at(160, 264.7));

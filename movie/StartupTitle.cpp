@@ -1,23 +1,15 @@
 // The title screen on main frame 300: the game's title on the shop's sign band, the start button and
 // the studio's credit, over the camera-shop picture that the cross-fade has made opaque.
+#include "movie/Characters.h"
 #include "movie/Ids.h"
 #include "movie/StartupParts.h"
 
 namespace movie::startup {
 namespace {
 
-// The start button is the game screen's bar button drawn at 0.46 of its width: a face with corners of
-// radius 8 inside a 2 px white line, both narrowed with it.
-constexpr double kBarLeft = -81, kBarTop = -11.55, kBarRight = 82, kBarBottom = 12.45, kBarRadius = 8;
+// The start button is the game screen's bar button drawn at 0.46 of its width: its faces with corners
+// of radius 8 inside a 2 px white line, both narrowed with it.
 constexpr double kButtonWidthScale = 0.46;
-
-rt::ShapeDef barFace(rt::RGBA fill, bool outlined) {
-    rt::ShapeRecord r;
-    r.path = rt::Path::roundedRect(kBarLeft, kBarTop, kBarRight, kBarBottom, kBarRadius);
-    r.fill = rt::Fill::solid(fill);
-    if (outlined) r.stroke = rt::Stroke{2, rt::rgb(0xffffff), true};
-    return rt::ShapeDef{{r}, {}, {}};
-}
 
 rt::TextDef buttonLabel() {
     rt::TextRun run{ids::kFontBusorama, 20, rt::rgb(0x000000), {-21, 8.85}, "jugar"};
@@ -62,14 +54,11 @@ rt::TextDef creditText() {
 }  // namespace
 
 void addTitleScreen(rt::Movie& m) {
-    m.characters[kTitleField] = titleField();
-    m.characters[kButtonUp] = barFace(rt::rgb(0xffffff, 77), true);
-    m.characters[kButtonOver] = barFace(rt::rgb(0xffffcc, 191), true);
-    m.characters[kButtonDown] = barFace(rt::rgb(0xff9900), true);
-    m.characters[kButtonHit] = barFace(rt::rgb(0x000000), false);
-    m.characters[kButtonLabel] = buttonLabel();
-    m.characters[kStartButton] = startButton();
-    m.characters[kCreditText] = creditText();
+    define(m, kTitleField, titleField());
+    defineBarFaces(m, kButtonUp, kButtonOver, kButtonDown, kButtonHit);
+    define(m, kButtonLabel, buttonLabel());
+    define(m, kStartButton, startButton());
+    define(m, kCreditText, creditText());
 
     TimelineWriter tl(m.mainTimeline);
     tl.place(kTitleFrame, kTitleDepth, kTitleField, rt::Matrix::at(19, 116.2));

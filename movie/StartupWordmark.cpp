@@ -169,7 +169,7 @@ void addWordmark(rt::Movie& m) {
     for (int i = 0; i < kPieceCount; ++i) {
         const Piece& p = kPieces[i];
         const CharacterId id = CharacterId(kFirstPiece + i);
-        m.characters[id] = pieceShape(kLetters[i], p.blue);
+        define(m, id, pieceShape(kLetters[i], p.blue));
         auto keys = pieceKeys(p);
         tl.place(p.firstFrame, pieceDepth(i), id, keyMatrix(keys.front()));
         writeTween(tl, pieceDepth(i), keys);

@@ -27,11 +27,6 @@ rt::ShapeDef flame(double x0, double y0, double x1, double y1) {
     return {{r}, {}, {}};
 }
 
-void addPicture(rt::Movie& m, CharacterId clip, CharacterId drawing, const char* asset, rt::Rect box) {
-    define(m, drawing, svgDrawing(asset, box));
-    define(m, clip, holder(drawing));
-}
-
 // Four frames: the picture throughout, the first pose of the moving part on frame 1 (none when
 // `firstPose` is 0) and the second from frame 3.
 rt::SpriteDef fourFrames(CharacterId picture, rt::Matrix pictureAt, uint16_t partDepth, CharacterId firstPose,

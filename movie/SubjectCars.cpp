@@ -7,13 +7,6 @@
 namespace movie::subjects {
 using namespace ids;
 
-namespace {
-void addPicture(rt::Movie& m, CharacterId clip, CharacterId drawing, const char* asset, rt::Rect box) {
-    define(m, drawing, svgDrawing(asset, box));
-    define(m, clip, holder(drawing));
-}
-}  // namespace
-
 void addCars(rt::Movie& m) {
     addPicture(m, kCoche1Picture, kCoche1Drawing, "drawings/coche1.svg", {-41, -18, 41, 18});
     addPicture(m, kCoche2Picture, kCoche2Drawing, "drawings/coche2.svg", {-38.5, -16.95, 38.5, 16.95});

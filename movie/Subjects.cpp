@@ -7,11 +7,12 @@
 #include "movie/Content.h"
 #include "movie/Ids.h"
 #include "movie/SubjectParts.h"
+#include "movie/TimelineWriter.h"
+#include "movie/Tweens.h"
 
 namespace movie {
 namespace {
 using namespace ids;
-using subjects::define;
 
 // A frame that holds its own value instead of the tweened one.
 struct HeldFrame {

@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/MainTimeline.h"
 #include "runtime/Player.h"
+#include "tests/common/SoundLog.h"
 
 namespace harness {
 
@@ -56,10 +57,9 @@ struct Game {
         step(22);
     }
 
+    // What the mixer did since the last call.
     std::vector<std::string> soundLog() {
-        std::vector<std::string> out;
-        for (auto& e : player.mixer().log())
-            out.push_back(e.kind == rt::SoundEvent::Kind::Start ? e.name : "stop_all");
+        std::vector<std::string> out = testkit::soundStarts(player);
         player.mixer().clearLog();
         return out;
     }

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "movie/Assets.h"
-#include "movie/Build.h"
+#include "movie/TimelineWriter.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"
+#include "tests/common/Pixels.h"
 
 namespace pictures {
 
@@ -104,10 +105,6 @@ struct Scene {
 
 inline void draw(render::Renderer& r, Scene& scene, Image& out) { r.draw(scene.player->stage(), out.surface()); }
 
-inline int channelDistance(rt::RGBA a, rt::RGBA b) {
-    auto d = [](int x, int y) { return x > y ? x - y : y - x; };
-    int m = std::max(d(a.r, b.r), d(a.g, b.g));
-    return std::max(m, d(a.b, b.b));
-}
+using testkit::channelDistance;
 
 }  // namespace pictures

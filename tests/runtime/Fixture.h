@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "movie/Build.h"
+#include "movie/TimelineWriter.h"
 #include "runtime/Player.h"
+#include "tests/common/SoundLog.h"
 
 namespace fixture {
 
@@ -43,11 +44,6 @@ inline rt::SoundDef sound(const std::string& name, double seconds = 1.0) {
     return s;
 }
 
-inline std::vector<std::string> soundStarts(rt::Player& p) {
-    std::vector<std::string> out;
-    for (auto& e : p.mixer().log())
-        out.push_back(e.kind == rt::SoundEvent::Kind::Start ? e.name : "stop_all");
-    return out;
-}
+using testkit::soundStarts;
 
 }  // namespace fixture

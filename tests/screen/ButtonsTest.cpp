@@ -9,12 +9,6 @@ namespace {
 
 constexpr rt::CharacterId kCrossedIcon = 4042, kSpeakerIcon = 4043;
 
-const rt::ButtonDef& button(rt::CharacterId id) {
-    const rt::ButtonDef* b = builtMovie().find<rt::ButtonDef>(id);
-    if (!b) throw std::runtime_error("no button " + std::to_string(id));
-    return *b;
-}
-
 TEST(ScreenButtons, EveryStateShowsSomethingAndOnlyTheShutterAndRestartClick) {
     struct Case {
         rt::CharacterId id;

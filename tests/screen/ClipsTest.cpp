@@ -9,12 +9,6 @@ using namespace movie::ids;
 
 namespace {
 
-const rt::SpriteDef& sprite(rt::CharacterId id) {
-    const rt::SpriteDef* s = builtMovie().find<rt::SpriteDef>(id);
-    if (!s) throw std::runtime_error("no clip " + std::to_string(id));
-    return *s;
-}
-
 std::vector<rt::StartSoundTag> soundsOf(const rt::FrameDef& f) {
     std::vector<rt::StartSoundTag> out;
     for (auto& tag : f.tags)

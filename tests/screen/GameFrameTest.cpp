@@ -1,7 +1,11 @@
-// Main frame 301: what it takes away from the title screen, the 34 objects it places, and where they
-// stand when the game screen opens.
+// Main frame 301, the game screen: what it takes away from the title screen, and what the game needs of
+// what it places: every instance the game reaches, of the right kind, stacked so that the play works,
+// waiting off the stage or standing on it, the bottom bar in one row, the texts at the top, and the
+// band's gap over the hit window.
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ScreenFixture.h"
@@ -12,7 +16,10 @@ using namespace movie::ids;
 
 namespace {
 
-const rt::FrameDef& gameFrame() { return builtMovie().mainTimeline.frames.at(300); }
+constexpr int kGameFrame = 301;
+const rt::Rect kStage{0, 0, 320, 480};
+
+const rt::FrameDef& gameFrame() { return builtMovie().mainTimeline.frames.at(kGameFrame - 1); }
 
 std::vector<const rt::PlaceTag*> placements() {
     std::vector<const rt::PlaceTag*> out;
@@ -21,87 +28,246 @@ std::vector<const rt::PlaceTag*> placements() {
     return out;
 }
 
-struct Expected {
-    uint16_t depth;
-    rt::CharacterId id;
-    const char* name;
-    double x, y, sx, sy;
-};
+// What stands on the game screen when it opens, by depth.
+const std::map<uint16_t, DepthState>& gameScreen() {
+    static const auto shown = depthsAt(builtMovie().mainTimeline, kGameFrame);
+    return shown;
+}
 
-const Expected kComposition[] = {
-    {1, 74, "sabana", 581.80, -315.45, 0.99965, 0.99956},
-    {5, 78, "cielo", -219.05, -359.80, 1, 1},
-    {7, 82, "carretera", 174.35, -298.60, 0.99997, 0.99999},
-    {9, 88, "avion3", 290.55, 508.25, 1, 1},
-    {11, 94, "avion1", 283.10, 596.60, 1, 1},
-    {13, 99, "avion2", 277.50, 552.75, 1, 1},
-    {15, 103, "coche2", 277.00, 712.40, 1, 1},
-    {17, 107, "coche3", 281.00, 665.05, 1, 1},
-    {19, 111, "animal", 283.05, 799.90, 1, 1},
-    {21, 115, "coche1", 282.80, 756.80, 1, 1},
-    {23, 117, "colisionador", 169.05, 235.20, 1, 1},
-    {25, 119, "", 170.00, 200.00, 0.49355, 0.71608},
-    {28, 121, "circulo", -18.15, -178.25, 1, 1},
-    {30, 123, "equis", -23.80, -66.25, 1, 1},
-    {32, 135, "paramusica", 20.00, 430.00, 0.69812, 0.69812},
-    {34, 138, "musica1", 45.00, 430.00, 0.72728, 0.72728},
-    {37, 140, "musica3", 95.00, 430.00, 0.72728, 0.72728},
-    {40, 142, "musica2", 70.00, 430.00, 0.72728, 0.72728},
-    {43, 144, "vida", 210.75, 430.00, 0.40352, 0.40352},
-    {509, 148, "reiniciar", 300.00, 430.00, 0.72728, 0.72728},
-    {513, 151, "hacerfoto", 145.00, 536.40, 1, 1},
-    {516, 153, "nuevafoto", 142.80, 580.95, 1, 1},
-    {519, 155, "siguiente", 142.80, 633.95, 1, 1},
-    {522, 158, "reiniciar1", 142.80, 685.95, 1, 1},
-    {525, 161, "reiniciar2", 146.50, 766.90, 1, 1},
-    {528, 163, "musica4", 120.00, 430.00, 0.72728, 0.72728},
-    {531, 164, "", 246.95, 62.00, 1, 1},
-    {532, 165, "", 12.00, 62.00, 1, 1},
-    {533, 166, "cajan_bonifica", 12.00, 92.00, 1, 1},
-    {534, 167, "cajan_puntos", 243.95, 92.00, 1, 1},
-    {535, 169, "", 62.00, 12.00, 1, 1},
-    {536, 186, "foto", 170.00, 248.50, 1.15582, 1.15582},
-    {541, 188, "", 320.00, 0.00, 1.14696, 1.39130},
-    {543, 188, "", -320.00, 0.00, 1.14696, 1.39130},
-};
+// The depth of the one instance called `name`; fails the test when there is not exactly one.
+uint16_t depthOf(const std::string& name) {
+    std::vector<uint16_t> found;
+    for (auto& [depth, s] : gameScreen())
+        if (s.name == name) found.push_back(depth);
+    EXPECT_EQ(found.size(), 1u) << "instances named " << name;
+    return found.empty() ? 0 : found.front();
+}
 
-TEST(GameFrame, FirstClearsTheTwentyDepthsOfTheTitleScreen) {
-    std::vector<uint16_t> removed;
+// The depths at which `id` stands, back to front.
+std::vector<uint16_t> depthsOfCharacter(rt::CharacterId id) {
+    std::vector<uint16_t> out;
+    for (auto& [depth, s] : gameScreen())
+        if (s.character == id) out.push_back(depth);
+    return out;
+}
+
+// The area the object at `depth` covers on the stage when the game screen opens.
+rt::Rect stageArea(uint16_t depth) {
+    const DepthState& s = gameScreen().at(depth);
+    return s.matrix.toAffine().apply(boundsOf(builtMovie(), s.character));
+}
+
+rt::Rect stageArea(const std::string& name) { return stageArea(depthOf(name)); }
+
+TEST(GameFrame, ClearsExactlyWhatTheTitleScreenLeftStandingBeforePlacingAnything) {
+    std::set<uint16_t> removed;
     bool placedBefore = false;
     for (auto& tag : gameFrame().tags) {
         if (auto* r = std::get_if<rt::RemoveTag>(&tag)) {
             EXPECT_FALSE(placedBefore) << "depth " << r->depth << " removed after a placement";
-            removed.push_back(r->depth);
+            removed.insert(r->depth);
         } else {
+            EXPECT_TRUE(std::holds_alternative<rt::PlaceTag>(tag)) << "the game screen starts no sound";
             placedBefore = true;
         }
     }
-    EXPECT_EQ(removed, (std::vector<uint16_t>{1, 3, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41, 44, 47, 50, 53, 54,
-                                              55, 58}));
+    std::set<uint16_t> leftByTitle;
+    for (auto& [depth, s] : depthsAt(builtMovie().mainTimeline, kGameFrame - 1)) leftByTitle.insert(depth);
+    EXPECT_EQ(removed, leftByTitle);
     EXPECT_TRUE(gameFrame().label.empty());
 }
 
-TEST(GameFrame, PlacesTheThirtyFourObjectsInDepthOrderWithNamePositionAndScale) {
-    auto placed = placements();
-    ASSERT_EQ(placed.size(), std::size(kComposition));
-    for (size_t i = 0; i < placed.size(); ++i) {
-        const rt::PlaceTag& p = *placed[i];
-        const Expected& e = kComposition[i];
-        SCOPED_TRACE(testing::Message() << "depth " << e.depth);
-        EXPECT_EQ(p.depth, e.depth);
-        EXPECT_EQ(p.character, e.id);
-        EXPECT_EQ(p.name, e.name);
-        EXPECT_FALSE(p.move);
-        ASSERT_TRUE(p.matrix);
-        EXPECT_EQ(p.matrix->tx, std::lround(e.x * 20));
-        EXPECT_EQ(p.matrix->ty, std::lround(e.y * 20));
-        EXPECT_DOUBLE_EQ(p.matrix->a, e.sx);
-        EXPECT_DOUBLE_EQ(p.matrix->d, e.sy);
-        EXPECT_EQ(p.matrix->b, 0);
-        EXPECT_EQ(p.matrix->c, 0);
-        EXPECT_FALSE(p.colorTransform) << "no colour change on the game screen";
-        EXPECT_FALSE(p.ratio);
-        EXPECT_EQ(p.clipDepth, 0);
+// Every placement makes a new object, unturned and untinted, and each instance the document class has
+// a field for (but the title screen's start button) is placed once, of the kind the field holds.
+TEST(GameFrame, PlacesEveryInstanceTheGameReachesOnceAndOfItsKind) {
+    const rt::Movie& m = builtMovie();
+    for (const rt::PlaceTag* p : placements()) {
+        SCOPED_TRACE(testing::Message() << "depth " << p->depth);
+        EXPECT_FALSE(p->move);
+        ASSERT_TRUE(p->matrix);
+        EXPECT_EQ(p->matrix->b, 0);
+        EXPECT_EQ(p->matrix->c, 0);
+        EXPECT_FALSE(p->colorTransform);
+        EXPECT_FALSE(p->ratio);
+        EXPECT_EQ(p->clipDepth, 0);
+    }
+
+    enum Kind { Button, Clip, Field };
+    const std::pair<const char*, Kind> kInstances[] = {
+        {"sabana", Clip},       {"cielo", Clip},          {"carretera", Clip},     {"avion1", Clip},
+        {"avion2", Clip},       {"avion3", Clip},         {"coche1", Clip},        {"coche2", Clip},
+        {"coche3", Clip},       {"animal", Clip},         {"foto", Clip},          {"vida", Clip},
+        {"paramusica", Clip},   {"colisionador", Button}, {"circulo", Button},     {"equis", Button},
+        {"hacerfoto", Button},  {"nuevafoto", Button},    {"siguiente", Button},   {"reiniciar1", Button},
+        {"reiniciar2", Button}, {"reiniciar", Button},    {"musica1", Button},     {"musica2", Button},
+        {"musica3", Button},    {"musica4", Button},      {"cajan_puntos", Field}, {"cajan_bonifica", Field},
+    };
+    std::set<std::string> named;
+    for (auto [name, kind] : kInstances) {
+        SCOPED_TRACE(name);
+        named.insert(name);
+        const uint16_t depth = depthOf(name);
+        if (!depth) continue;
+        const rt::Character& c = m.characters.at(gameScreen().at(depth).character);
+        EXPECT_EQ(std::holds_alternative<rt::ButtonDef>(c), kind == Button);
+        EXPECT_EQ(std::holds_alternative<rt::SpriteDef>(c), kind == Clip);
+        EXPECT_EQ(std::holds_alternative<rt::EditTextDef>(c), kind == Field);
+    }
+    // The rest are nameless: the film strip, the two labels, the title and the two side panels.
+    std::vector<rt::CharacterId> nameless;
+    for (auto& [depth, s] : gameScreen()) {
+        if (s.name.empty()) {
+            nameless.push_back(s.character);
+        } else {
+            EXPECT_TRUE(named.count(s.name)) << "unexpected instance " << s.name;
+        }
+    }
+    EXPECT_EQ(nameless, (std::vector<rt::CharacterId>{kFilmStrip, kLabelPuntos, kLabelBonificacion, kTitle,
+                                                      kSidePanel, kSidePanel}));
+}
+
+// Scenes behind the subjects; the subjects under the band, which tints them outside its gap; the
+// markers over the band and the subject but under the photo clip, whose window they show through; the
+// buttons that share the shutter's spot in the order a touch must find them; the side panels over all.
+TEST(GameFrame, LayersStackAsThePlayNeedsThem) {
+    const std::vector<std::string> scenes{"sabana", "cielo", "carretera"};
+    const std::vector<std::string> subjects{"animal", "coche1", "coche2", "coche3",
+                                            "avion1", "avion2", "avion3"};
+    auto deepest = [](const std::vector<std::string>& names) {
+        uint16_t d = 0;
+        for (auto& n : names) d = std::max(d, depthOf(n));
+        return d;
+    };
+    auto shallowest = [](const std::vector<std::string>& names) {
+        uint16_t d = 65535;
+        for (auto& n : names) d = std::min(d, depthOf(n));
+        return d;
+    };
+    EXPECT_LT(deepest(scenes), shallowest(subjects));
+    EXPECT_LT(deepest(subjects), depthOf("colisionador"));
+    for (const char* marker : {"circulo", "equis"}) {
+        EXPECT_LT(depthOf("colisionador"), depthOf(marker)) << marker;
+        EXPECT_LT(depthOf(marker), depthOf("foto")) << marker;
+    }
+    const std::vector<std::string> atTheSpot{"hacerfoto", "nuevafoto", "siguiente", "reiniciar1",
+                                             "reiniciar2"};
+    for (size_t i = 1; i < atTheSpot.size(); ++i)
+        EXPECT_LT(depthOf(atTheSpot[i - 1]), depthOf(atTheSpot[i])) << atTheSpot[i];
+
+    const std::vector<uint16_t> panels = depthsOfCharacter(kSidePanel);
+    ASSERT_EQ(panels.size(), 2u);
+    for (auto& [depth, s] : gameScreen()) {
+        if (s.character != kSidePanel) {
+            EXPECT_LT(depth, panels.front()) << "depth " << depth;
+        }
+    }
+}
+
+// Whatever is not in play when the game opens waits wholly outside the stage, out of sight and out of
+// reach; what the player sees from the start stands on it, in the stage's height (the band and the film
+// strip reach out sideways, under the side panels, which cover the two sides beside the stage).
+TEST(GameFrame, ObjectsNotInPlayWaitOffTheStageAndTheRestStandOnIt) {
+    for (const char* name :
+         {"sabana", "cielo", "carretera", "animal", "coche1", "coche2", "coche3", "avion1", "avion2",
+          "avion3", "circulo", "equis", "hacerfoto", "nuevafoto", "siguiente", "reiniciar1", "reiniciar2"}) {
+        EXPECT_FALSE(stageArea(name).intersects(kStage)) << name;
+    }
+    std::vector<uint16_t> seen;
+    for (const char* name : {"colisionador", "foto", "paramusica", "musica1", "musica2", "musica3", "musica4",
+                             "vida", "reiniciar", "cajan_puntos", "cajan_bonifica"})
+        seen.push_back(depthOf(name));
+    for (rt::CharacterId id : {kFilmStrip, kLabelPuntos, kLabelBonificacion, kTitle})
+        seen.push_back(depthsOfCharacter(id).at(0));
+    for (uint16_t depth : seen) {
+        const rt::Rect area = stageArea(depth);
+        EXPECT_TRUE(area.intersects(kStage)) << "depth " << depth;
+        EXPECT_GE(area.ymin, 0) << "depth " << depth;
+        EXPECT_LE(area.ymax, 480) << "depth " << depth;
+    }
+
+    const std::vector<uint16_t> panels = depthsOfCharacter(kSidePanel);
+    ASSERT_EQ(panels.size(), 2u);
+    std::vector<rt::Rect> covered{stageArea(panels[0]), stageArea(panels[1])};
+    std::sort(covered.begin(), covered.end(), [](auto& a, auto& b) { return a.xmin < b.xmin; });
+    expectRectNear(covered[0], {-320, 0, 0, 480}, 0.015, "left panel");
+    expectRectNear(covered[1], {320, 0, 640, 480}, 0.015, "right panel");
+}
+
+// The music clip, the four music buttons 25 px apart, the lives and the restart button: one row at y
+// 430, left to right, none overlapping the next, so each takes its own touches.
+TEST(GameFrame, BottomBarIsOneRowOfSeparateControls) {
+    const char* row[] = {"paramusica", "musica1", "musica2", "musica3", "musica4", "vida", "reiniciar"};
+    for (size_t i = 0; i < std::size(row); ++i) {
+        SCOPED_TRACE(row[i]);
+        const DepthState& s = gameScreen().at(depthOf(row[i]));
+        EXPECT_EQ(s.matrix.ty, rt::toTwips(430));
+        if (i == 0) continue;
+        const DepthState& before = gameScreen().at(depthOf(row[i - 1]));
+        EXPECT_GT(s.matrix.tx, before.matrix.tx);
+        if (i >= 2 && i <= 4) {
+            EXPECT_EQ(s.matrix.tx - before.matrix.tx, rt::toTwips(25));
+        }
+        EXPECT_LT(stageArea(row[i - 1]).xmax, stageArea(row[i]).xmin);
+    }
+}
+
+// The labels say what the fields under them count, the fields start empty, and the title stands
+// centred across the top, above them all.
+TEST(GameFrame, TopTextsNameTheScoreAndTheBonusOverTheirFields) {
+    const rt::Movie& m = builtMovie();
+    auto text = [&](rt::CharacterId id) { return defined<rt::EditTextDef>(m, id, "field").initialText; };
+    EXPECT_EQ(text(kLabelPuntos), "Puntos");
+    EXPECT_EQ(text(kLabelBonificacion), "Bonificacion");
+    EXPECT_EQ(text(kTitle), "Foto al Vuelo");
+    EXPECT_EQ(text(gameScreen().at(depthOf("cajan_puntos")).character), "");
+    EXPECT_EQ(text(gameScreen().at(depthOf("cajan_bonifica")).character), "");
+
+    struct Pair {
+        rt::CharacterId label;
+        const char* field;
+    };
+    for (const Pair& p : {Pair{kLabelPuntos, "cajan_puntos"}, Pair{kLabelBonificacion, "cajan_bonifica"}}) {
+        SCOPED_TRACE(p.field);
+        const rt::Rect label = stageArea(depthsOfCharacter(p.label).at(0)), field = stageArea(p.field);
+        EXPECT_LE(label.ymax, field.ymin);
+        EXPECT_LT(std::abs((label.xmin + label.xmax) / 2 - (field.xmin + field.xmax) / 2), 3);
+    }
+    EXPECT_LT(stageArea("cajan_bonifica").xmax, 160) << "the bonus on the left";
+    EXPECT_GT(stageArea("cajan_puntos").xmin, 160) << "the score on the right";
+    const rt::Rect title = stageArea(depthsOfCharacter(kTitle).at(0));
+    EXPECT_NEAR((title.xmin + title.xmax) / 2, 160, 0.5);
+    EXPECT_LE(title.ymax, stageArea(depthsOfCharacter(kLabelPuntos).at(0)).ymin);
+}
+
+// The band tints what lies under it but for a clear gap over the hit window, stage x 135 to 205 for a
+// subject crossing from x 355 (the gap's edges may fall within a pixel of the window's); a marker shown
+// at (170, 230) lies in the gap.
+TEST(GameFrame, BandLeavesTheHitWindowClearAndTheMarkersShowInIt) {
+    const rt::Movie& m = builtMovie();
+    const DepthState& band = gameScreen().at(depthOf("colisionador"));
+    auto tinted = [&](rt::Point onStage) {
+        for (const rt::ButtonRecord& r : button(band.character).records) {
+            if (!(r.states & rt::Up)) continue;
+            const rt::Point p = (band.matrix.toAffine() * r.matrix.toAffine()).inverted().apply(onStage);
+            for (const rt::ShapeRecord& part : defined<rt::ShapeDef>(m, r.character, "drawing").records)
+                if (part.path.contains(p, part.evenOdd)) return true;
+        }
+        return false;
+    };
+    const rt::Rect across = stageArea("colisionador");
+    const double midY = (across.ymin + across.ymax) / 2;
+    for (double x = 136; x <= 205; x += 0.5) EXPECT_FALSE(tinted({x, midY})) << "x " << x;
+    EXPECT_TRUE(tinted({134, midY}));
+    EXPECT_TRUE(tinted({207, midY}));
+
+    for (const char* marker : {"circulo", "equis"}) {
+        const DepthState& s = gameScreen().at(depthOf(marker));
+        rt::Matrix shown = s.matrix;
+        shown.tx = rt::toTwips(170);
+        shown.ty = rt::toTwips(230);
+        const rt::Rect area = shown.toAffine().apply(boundsOf(m, s.character));
+        EXPECT_GE(area.xmin, 136) << marker;
+        EXPECT_LE(area.xmax, 205) << marker;
     }
 }
 

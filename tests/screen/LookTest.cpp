@@ -6,22 +6,15 @@
 #include "movie/Ids.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"
+#include "tests/common/Pixels.h"
 
 using namespace screen_test;
 
 namespace {
 
-std::shared_ptr<rt::Movie> gameScreenOnly() {
-    auto m = std::make_shared<rt::Movie>(builtMovie());
-    m->mainTimeline.frames.assign(1, {});
-    for (auto& tag : builtMovie().mainTimeline.frames.at(300).tags)
-        if (std::holds_alternative<rt::PlaceTag>(tag)) m->mainTimeline.frames[0].tags.push_back(tag);
-    return m;
-}
-
 class GameScreenLook : public testing::Test {
 protected:
-    GameScreenLook() : movie_(gameScreenOnly()), player_(movie_), renderer_(*movie_) {
+    GameScreenLook() : movie_(gameScreenAlone()), player_(movie_), renderer_(*movie_) {
         player_.start();
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 480);
     }
@@ -37,11 +30,7 @@ protected:
         cairo_surface_flush(surface_);
         renderer_.writePng(player_.stage(), std::string(MORVENDA_BINARY_DIR) + "/" + pngName, 2);
     }
-    rt::RGBA pixel(int x, int y) {
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-        uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
-        return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), uint8_t(v >> 24)};
-    }
+    rt::RGBA pixel(int x, int y) { return testkit::pixelAt(surface_, x, y); }
 
     std::shared_ptr<rt::Movie> movie_;
     rt::Player player_;

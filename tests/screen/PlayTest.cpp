@@ -18,28 +18,11 @@ struct Recorder : rt::SoundOutput {
     void stopAll() override {}
 };
 
-// The game screen alone: the built movie's characters with a one-frame main timeline holding what main
-// frame 301 places. Sounds another part of the movie has not defined yet get stand-ins.
-std::shared_ptr<rt::Movie> gameScreenMovie() {
-    auto m = std::make_shared<rt::Movie>(builtMovie());
-    for (auto [id, name] : {std::pair{kShutterSound, "shutter"}, {kRestartSound, "restart"}, {kMusicTrack1, "music1"},
-                            {kMusicTrack2, "music2"}, {kMusicTrack3, "music3"}, {kMusicTrack4, "music4"}}) {
-        rt::SoundDef s;
-        s.name = name;
-        s.sampleCount = 11025;
-        m->characters.try_emplace(id, s);
-    }
-    m->mainTimeline.frames.assign(1, {});
-    for (auto& tag : builtMovie().mainTimeline.frames.at(300).tags)
-        if (std::holds_alternative<rt::PlaceTag>(tag)) m->mainTimeline.frames[0].tags.push_back(tag);
-    return m;
-}
-
 std::string soundName(rt::CharacterId id, const rt::Movie& m) { return m.find<rt::SoundDef>(id)->name; }
 
 class GameScreenPlay : public testing::Test {
 protected:
-    GameScreenPlay() : movie_(gameScreenMovie()), player_(movie_, &sounds_) { player_.start(); }
+    GameScreenPlay() : movie_(gameScreenAlone()), player_(movie_, &sounds_) { player_.start(); }
 
     rt::DisplayObject& named(const std::string& name) {
         auto obj = player_.mainTimeline()->getChildByName(name);

@@ -1,6 +1,6 @@
 #pragma once
-// The built movie and small readers of its data: what a timeline shows on a frame, and the area a
-// character covers when it first appears.
+// The built movie and small readers of its data: what a timeline shows on a frame, the area a
+// character covers when it first appears, and the game screen on its own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,15 +9,17 @@
 #include <variant>
 
 #include "movie/Build.h"
-#include "movie/Content.h"
 #include "runtime/Movie.h"
+#include "tests/common/BuiltMovie.h"
+#include "tests/common/RectChecks.h"
 
 namespace screen_test {
 
-inline const rt::Movie& builtMovie() {
-    static std::shared_ptr<rt::Movie> m = movie::build();
-    return *m;
-}
+using testkit::builtMovie;
+using testkit::button;
+using testkit::defined;
+using testkit::expectRectNear;
+using testkit::sprite;
 
 // What a timeline shows on a frame, replayed from frame 1.
 using movie::DepthState;
@@ -44,11 +46,14 @@ inline rt::Rect boundsOf(const rt::Movie& m, rt::CharacterId id) {
     return r;
 }
 
-inline void expectRectNear(const rt::Rect& got, const rt::Rect& want, double tol, const std::string& what) {
-    EXPECT_NEAR(got.xmin, want.xmin, tol) << what << " left";
-    EXPECT_NEAR(got.xmax, want.xmax, tol) << what << " right";
-    EXPECT_NEAR(got.ymin, want.ymin, tol) << what << " top";
-    EXPECT_NEAR(got.ymax, want.ymax, tol) << what << " bottom";
+// The game screen alone: the built movie's characters with a one-frame main timeline holding what main
+// frame 301 places.
+inline std::shared_ptr<rt::Movie> gameScreenAlone() {
+    auto m = std::make_shared<rt::Movie>(builtMovie());
+    m->mainTimeline.frames.assign(1, {});
+    for (auto& tag : builtMovie().mainTimeline.frames.at(300).tags)
+        if (std::holds_alternative<rt::PlaceTag>(tag)) m->mainTimeline.frames[0].tags.push_back(tag);
+    return m;
 }
 
 }  // namespace screen_test

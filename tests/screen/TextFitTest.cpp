@@ -80,12 +80,6 @@ InkMeter& meter() {
     return m;
 }
 
-const rt::ButtonDef& button(rt::CharacterId id) {
-    const rt::ButtonDef* b = builtMovie().find<rt::ButtonDef>(id);
-    if (!b) throw std::runtime_error("no button " + std::to_string(id));
-    return *b;
-}
-
 // The text a button shows at `depth` in `state`, with its placement in the button.
 struct PlacedText {
     const rt::TextDef* text = nullptr;
@@ -176,19 +170,12 @@ class DrawnText : public testing::Test {
   protected:
     static constexpr int kScale = 4;
 
-    DrawnText() : movie_(gameScreenOnly()), player_(movie_), renderer_(*movie_) {
+    DrawnText() : movie_(gameScreenAlone()), player_(movie_), renderer_(*movie_) {
         player_.start();
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320 * kScale, 480 * kScale);
     }
     ~DrawnText() override { cairo_surface_destroy(surface_); }
 
-    static std::shared_ptr<rt::Movie> gameScreenOnly() {
-        auto m = std::make_shared<rt::Movie>(builtMovie());
-        m->mainTimeline.frames.assign(1, {});
-        for (auto& tag : builtMovie().mainTimeline.frames.at(300).tags)
-            if (std::holds_alternative<rt::PlaceTag>(tag)) m->mainTimeline.frames[0].tags.push_back(tag);
-        return m;
-    }
     rt::DisplayObject& named(const std::string& name) {
         return *player_.mainTimeline()->getChildByName(name);
     }

@@ -9,7 +9,6 @@ namespace su = movie::startup;
 
 namespace {
 
-const rt::SpriteDef& mainTimeline() { return builtMovie().mainTimeline; }
 
 rt::Rect stageArea(const DepthState& l) {
     const auto* shape = builtMovie().find<rt::ShapeDef>(l.character);

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"
+#include "tests/common/Pixels.h"
 
 using namespace startup_test;
 namespace su = movie::startup;
@@ -64,11 +65,9 @@ TEST(StartupPlay, ArrowLightKeepsCirclingAcrossTheLoop) {
 rt::RGBA probe(render::Renderer& r, rt::Stage& stage, rt::Point p) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 480);
     r.draw(stage, s);
-    cairo_surface_flush(s);
-    const unsigned char* row = cairo_image_surface_get_data(s) + int(p.y) * cairo_image_surface_get_stride(s);
-    uint32_t px = reinterpret_cast<const uint32_t*>(row)[int(p.x)];
+    const rt::RGBA c = testkit::pixelAt(s, int(p.x), int(p.y));
     cairo_surface_destroy(s);
-    return {uint8_t(px >> 16), uint8_t(px >> 8), uint8_t(px), uint8_t(px >> 24)};
+    return c;
 }
 
 TEST(StartupPlay, DrawnLogoShowsItsColours) {

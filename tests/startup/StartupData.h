@@ -9,16 +9,16 @@
 #include <variant>
 
 #include "movie/Build.h"
-#include "movie/Content.h"
 #include "movie/StartupParts.h"
 #include "runtime/Movie.h"
+#include "tests/common/BuiltMovie.h"
 
 namespace startup_test {
 
-inline const rt::Movie& builtMovie() {
-    static std::shared_ptr<rt::Movie> m = movie::build();
-    return *m;
-}
+using testkit::builtMovie;
+using testkit::sprite;
+
+inline const rt::SpriteDef& mainTimeline() { return builtMovie().mainTimeline; }
 
 using movie::DepthState;
 using movie::depthsAt;
@@ -27,12 +27,6 @@ inline std::set<uint16_t> depthsOf(const std::map<uint16_t, DepthState>& layers)
     std::set<uint16_t> out;
     for (auto& [d, l] : layers) out.insert(d);
     return out;
-}
-
-inline const rt::SpriteDef& sprite(rt::CharacterId id) {
-    const auto* s = builtMovie().find<rt::SpriteDef>(id);
-    if (!s) throw std::runtime_error("no sprite " + std::to_string(id));
-    return *s;
 }
 
 // Depths of the splash layers that the cross-fade fades out: the backdrop, the tagline clip, the four

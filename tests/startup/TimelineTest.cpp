@@ -12,7 +12,6 @@ namespace su = movie::startup;
 
 namespace {
 
-const rt::SpriteDef& mainTimeline() { return builtMovie().mainTimeline; }
 
 TEST(StartupTimeline, CrossFadeAlphaMultipliers) {
     struct Case {

@@ -11,18 +11,15 @@
 #include "SubjectsMovie.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
+#include "tests/common/RectChecks.h"
 
 namespace {
 using namespace movie::ids;
 using movie::depthsAt;
 
 using subjects_test::subjectsMovie;
-
-const rt::SpriteDef& sprite(rt::CharacterId id) {
-    const auto* s = subjectsMovie().find<rt::SpriteDef>(id);
-    if (!s) throw std::runtime_error("no sprite " + std::to_string(id));
-    return *s;
-}
+using testkit::expectRectNear;
+using subjects_test::sprite;
 
 // The drawing inside a one-frame picture clip, where the picture clip stands at depth 1.
 const rt::ShapeDef& drawingOf(rt::CharacterId pictureClip) {
@@ -32,13 +29,6 @@ const rt::ShapeDef& drawingOf(rt::CharacterId pictureClip) {
     const auto* shape = subjectsMovie().find<rt::ShapeDef>(inner.at(1).character);
     if (!shape) throw std::runtime_error("picture clip without a drawing");
     return *shape;
-}
-
-void expectRect(const rt::Rect& got, const rt::Rect& want, double tolerance) {
-    EXPECT_NEAR(got.xmin, want.xmin, tolerance);
-    EXPECT_NEAR(got.ymin, want.ymin, tolerance);
-    EXPECT_NEAR(got.xmax, want.xmax, tolerance);
-    EXPECT_NEAR(got.ymax, want.ymax, tolerance);
 }
 
 // The picture's box in the coordinates of `movimiento`, on the child's frame 1: what the player sees,
@@ -67,7 +57,7 @@ TEST(SubjectChild, PictureHasItsSizeOnTheStage) {
         ASSERT_TRUE(shown.count(1));
         const rt::ShapeDef& drawing = drawingOf(shown[1].character);
         EXPECT_EQ(drawing.svgAsset, c.asset);
-        expectRect(shown[1].matrix.toAffine().apply(drawing.svgBox), c.onStage, 0.03);
+        expectRectNear(shown[1].matrix.toAffine().apply(drawing.svgBox), c.onStage, 0.03);
     }
 }
 
@@ -135,7 +125,7 @@ TEST(SubjectChild, AircraftMovingPartsChangeOnFrameThree) {
             ASSERT_NE(part, nullptr);
             ASSERT_EQ(part->records.size(), 1u);
             const rt::ShapeRecord& r = part->records[0];
-            expectRect(shown[c.depth].matrix.toAffine().apply(r.path.bounds()), *want, 0.01);
+            expectRectNear(shown[c.depth].matrix.toAffine().apply(r.path.bounds()), *want, 0.01);
             bool isLine = r.stroke.has_value();
             EXPECT_EQ(isLine ? r.stroke->color : r.fill.color, c.colour);
             if (isLine) {

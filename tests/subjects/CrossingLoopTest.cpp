@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "movie/Build.h"
+#include "movie/TimelineWriter.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 #include "runtime/Player.h"

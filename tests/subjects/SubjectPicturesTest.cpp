@@ -6,11 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "movie/Build.h"
+#include "movie/TimelineWriter.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"
+#include "tests/common/Pixels.h"
 
 namespace {
 using namespace movie::ids;
@@ -26,11 +27,7 @@ class Picture {
     cairo_surface_t* surface() const { return s_; }
     // The colour at a stage point (opaque output: the stage has a background).
     rt::RGBA at(double stageX, double stageY) const {
-        cairo_surface_flush(s_);
-        int x = int(stageX * scale_), y = int(stageY * scale_);
-        auto* row = cairo_image_surface_get_data(s_) + y * cairo_image_surface_get_stride(s_);
-        uint32_t px = reinterpret_cast<const uint32_t*>(row)[x];
-        return {uint8_t(px >> 16), uint8_t(px >> 8), uint8_t(px), uint8_t(px >> 24)};
+        return testkit::pixelAt(s_, int(stageX * scale_), int(stageY * scale_));
     }
 
   private:
@@ -38,10 +35,7 @@ class Picture {
     double scale_;
 };
 
-int distance(rt::RGBA a, rt::RGBA b) {
-    auto d = [](int x, int y) { return x > y ? x - y : y - x; };
-    return std::max({d(a.r, b.r), d(a.g, b.g), d(a.b, b.b)});
-}
+using testkit::channelDistance;
 int brightness(rt::RGBA c) { return c.r + c.g + c.b; }
 
 // One character of the subjects' and scenes' movie alone on a white stage, at (x, y) scaled by `s`; a clip
@@ -92,8 +86,8 @@ TEST(SubjectPicture, MovingPartsShowOnTheirFrames) {
         Picture first(1), third(1);
         OneOnStage(c.child, 160, 240, k, 1).draw(first, std::string(c.name) + "-frame1");
         OneOnStage(c.child, 160, 240, k, 3).draw(third, std::string(c.name) + "-frame3");
-        EXPECT_LE(distance(third.at(at.x, at.y), c.colour), 40);
-        EXPECT_GT(distance(first.at(at.x, at.y), c.colour), 40);
+        EXPECT_LE(channelDistance(third.at(at.x, at.y), c.colour), 40);
+        EXPECT_GT(channelDistance(first.at(at.x, at.y), c.colour), 40);
     }
 }
 
@@ -106,7 +100,7 @@ TEST(SubjectPicture, EverySubjectIsDrawnOverItsCentre) {
         int painted = 0;
         for (int dx = -20; dx <= 20; dx += 5)
             for (int dy = -10; dy <= 10; dy += 5)
-                painted += distance(out.at(160 + dx, 240 + dy), rt::rgb(0xffffff)) > 20;
+                painted += channelDistance(out.at(160 + dx, 240 + dy), rt::rgb(0xffffff)) > 20;
         EXPECT_GT(painted, 20) << "child " << id << ": its picture does not cover the middle of its box";
     }
 }
@@ -127,7 +121,7 @@ TEST(SubjectPicture, CieloShowsSkyAboveTheAircraft) {
     Picture sky(1);
     OneOnStage(kCielo, 160, 200).draw(sky, "cielo");
     for (double y : {5.0, 60.0, 120.0})
-        EXPECT_LE(distance(sky.at(30, y), rt::rgb(0xb1c1da)), 40) << "y " << y;
+        EXPECT_LE(channelDistance(sky.at(30, y), rt::rgb(0xb1c1da)), 40) << "y " << y;
 }
 
 // Where two bands meet inside a pixel row, that row looks like its neighbours: no light line of the
@@ -146,8 +140,8 @@ TEST(SubjectPicture, BandsMeetWithoutAVisibleSeam) {
         for (double x : {5.0, 140.0}) {  // plain sky, away from the clouds
             rt::RGBA above = out.at(x, c.seamY - 1), seam = out.at(x, c.seamY),
                      below = out.at(x, c.seamY + 1);
-            EXPECT_LE(distance(seam, above), 6) << c.name << " at x " << x << ", y " << c.seamY;
-            EXPECT_LE(distance(seam, below), 6) << c.name << " at x " << x << ", y " << c.seamY;
+            EXPECT_LE(channelDistance(seam, above), 6) << c.name << " at x " << x << ", y " << c.seamY;
+            EXPECT_LE(channelDistance(seam, below), 6) << c.name << " at x " << x << ", y " << c.seamY;
         }
     }
 }
