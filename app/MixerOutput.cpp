@@ -83,8 +83,9 @@ bool framesAtMixRate(std::span<const unsigned char> wav, uint64_t& frames) {
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &bytes)) return false;
     SDL_FreeWAV(data);
     const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    frames = frameBytes && spec.freq > 0 ? uint64_t(bytes / frameBytes) * VoiceMixer::kRate / uint64_t(spec.freq)
-                                         : 0;
+    frames = frameBytes && spec.freq > 0
+                 ? uint64_t(bytes / frameBytes) * VoiceMixer::kRate / uint64_t(spec.freq)
+                 : 0;
     return true;
 }
 
