@@ -1,69 +1,141 @@
 #include "app/MixerOutput.h"
 
+#include <SDL_mixer.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "movie/Assets.h"
 
 namespace app {
 
-std::unique_ptr<Clip> decodeClip(std::span<const unsigned char> wav, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), int(wav.size()));
+namespace {
+
+constexpr Uint16 kFormat = AUDIO_S16SYS;
+constexpr int kChannels = 2;
+constexpr int kDeviceFrames = 1024;
+
+bool mixerOpen() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &channels) != 0;
+}
+
+// Opens SDL's audio and SDL_mixer on it in the mix format with no changes allowed: whatever the
+// hardware wants, SDL converts to behind the mixer, so the mix and every decoded sound are always in
+// the format they are written for.
+bool openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(VoiceMixer::kRate, kFormat, kChannels, kDeviceFrames, nullptr, 0) == 0) {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        if (rate == VoiceMixer::kRate && format == kFormat && channels == kChannels) return true;
+        Mix_CloseAudio();
+        SDL_SetError("the mixer opened at %d Hz, format 0x%x, %d channels", rate, unsigned(format), channels);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+void closeMixer() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// SDL_mixer open for a decode: the game's own device when it is open, otherwise the mixer opened on
+// SDL's silent driver for the while (no sound is made and no device is needed).
+class DecodeScope {
+  public:
+    DecodeScope() {
+        if (mixerOpen()) return;
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ok_ = owned_ = openMixer();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    ~DecodeScope() {
+        if (owned_) closeMixer();
+    }
+    DecodeScope(const DecodeScope&) = delete;
+    DecodeScope& operator=(const DecodeScope&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    bool ok_ = true, owned_ = false;
+};
+
+SDL_RWops* readFrom(std::span<const unsigned char> bytes) {
+    if (bytes.empty()) {
+        SDL_SetError("the file is empty");
+        return nullptr;
+    }
+    return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+}
+
+// How many frames a WAV file lasts at the mix rate, from SDL's own reading of it; false (with SDL's
+// error set) when it is no WAV file SDL can read.
+bool framesAtMixRate(std::span<const unsigned char> wav, uint64_t& frames) {
+    SDL_RWops* rw = readFrom(wav);
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &bytes)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &bytes)) return false;
+    SDL_FreeWAV(data);
+    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    frames = frameBytes && spec.freq > 0
+                 ? uint64_t(bytes / frameBytes) * VoiceMixer::kRate / uint64_t(spec.freq)
+                 : 0;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Clip> decodeClip(std::span<const unsigned char> wav, std::string& error) {
+    uint64_t frames = 0;
+    if (!framesAtMixRate(wav, frames)) {
         error = SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<Clip> clip;
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, VoiceMixer::kRate);
-    if (stream && SDL_AudioStreamPut(stream, data, int(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-        clip = std::make_unique<Clip>();
-        clip->samples.resize(size_t(SDL_AudioStreamAvailable(stream)) / 2);
-        SDL_AudioStreamGet(stream, clip->samples.data(), int(clip->samples.size() * 2));
-        // The converter may round the length by a frame or two; the game times each sound by its file.
-        const uint64_t frames =
-            frameBytes ? uint64_t(bytes / frameBytes) * VoiceMixer::kRate / uint64_t(spec.freq) : 0;
-        clip->samples.resize(size_t(2 * frames), 0);
-    } else {
+    DecodeScope mixer;
+    SDL_RWops* rw = mixer.ok() ? readFrom(wav) : nullptr;
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
         error = SDL_GetError();
+        return nullptr;
     }
-    if (stream) SDL_FreeAudioStream(stream);
-    SDL_FreeWAV(data);
+    // The converter may round the length by a frame or two; the game times each sound by its file.
+    auto clip = std::make_unique<Clip>();
+    clip->samples.resize(size_t(2 * frames), 0);
+    std::memcpy(clip->samples.data(), chunk->abuf,
+                std::min<size_t>(chunk->alen, clip->samples.size() * sizeof(int16_t)));
+    Mix_FreeChunk(chunk);
     return clip;
 }
 
 std::unique_ptr<MixerOutput> MixerOutput::open() {
-    std::unique_ptr<MixerOutput> out(new MixerOutput());
-    SDL_AudioSpec want{};
-    want.freq = VoiceMixer::kRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = &MixerOutput::fill;
-    want.userdata = out.get();
-    // Any other format the device wants, SDL converts to behind the callback.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        (out->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
+    if (!openMixer()) {
         std::fprintf(stderr, "morvenda: no audio device (%s); playing without sound\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    SDL_PauseAudioDevice(out->device_, 0);
+    std::unique_ptr<MixerOutput> out(new MixerOutput());
+    // The whole mix is SDL_mixer's music stream: no channels of its own, our mix hooked in their place.
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(&MixerOutput::fill, out.get());
     return out;
 }
 
 MixerOutput::~MixerOutput() {
-    if (!device_) return;  // never opened
-    // Closing the device waits for the callback, so the clips outlive every voice that plays them.
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Unhooking waits for the audio thread to leave the hook, so the clips outlive every voice that
+    // plays them.
+    Mix_HookMusic(nullptr, nullptr);
+    closeMixer();
 }
 
 void MixerOutput::fill(void* self, Uint8* stream, int len) {
-    static_cast<MixerOutput*>(self)->mix_.mix(reinterpret_cast<int16_t*>(stream), size_t(len) / 4);
+    auto* out = static_cast<MixerOutput*>(self);
+    std::lock_guard lock(out->lock_);
+    out->mix_.mix(reinterpret_cast<int16_t*>(stream), size_t(len) / 4);
 }
 
 const Clip* MixerOutput::clipFor(const rt::SoundDef& sound) {
@@ -86,15 +158,13 @@ const Clip* MixerOutput::clipFor(const rt::SoundDef& sound) {
 void MixerOutput::start(const rt::SoundDef& sound, int loops) {
     const Clip* clip = clipFor(sound);
     if (!clip) return;
-    SDL_LockAudioDevice(device_);
+    std::lock_guard lock(lock_);
     mix_.start(*clip, loops);  // the movie counts plays: 0 and 1 both play once
-    SDL_UnlockAudioDevice(device_);
 }
 
 void MixerOutput::stopAll() {
-    SDL_LockAudioDevice(device_);
+    std::lock_guard lock(lock_);
     mix_.stopAll();
-    SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #pragma once
-// Makes the game's sounds heard: one SDL audio device whose callback runs the game's own mix
-// (VoiceMixer), each WAV decoded and converted to the mix format the first time it plays and kept.
+// Makes the game's sounds heard through SDL_mixer: it opens the audio device in the mix format and
+// decodes each WAV into that format the first time it plays; the game's own mix (VoiceMixer) runs as
+// SDL_mixer's music stream, and no SDL_mixer channel is used.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -13,8 +15,11 @@
 
 namespace app {
 
-// Decodes a WAV file into a clip at the mix rate, in stereo; null with the reason in `error` when it
-// cannot. The clip has exactly as many frames as the file lasts at the mix rate.
+// Decodes a WAV file with SDL_mixer into a clip at the mix rate, in stereo; null with the reason in
+// `error` when it cannot. The clip has exactly as many frames as the file lasts at the mix rate.
+// SDL_mixer decodes only while it is open: with the game's device open it decodes through that; without
+// one (tests, benchmarks) it is opened for the decode on SDL's silent driver, in the same format, and
+// closed again.
 std::unique_ptr<Clip> decodeClip(std::span<const unsigned char> wav, std::string& error);
 
 class MixerOutput : public rt::SoundOutput {
@@ -33,8 +38,10 @@ class MixerOutput : public rt::SoundOutput {
     static void fill(void* self, Uint8* stream, int len);
     const Clip* clipFor(const rt::SoundDef& sound);
 
-    SDL_AudioDeviceID device_ = 0;
-    VoiceMixer mix_;                                      // touched only with the device locked
+    // SDL_mixer keeps its device id to itself, so the mix is guarded by a lock of its own between the
+    // game thread and the audio thread.
+    std::mutex lock_;
+    VoiceMixer mix_;                                      // touched only under lock_
     std::map<std::string, std::unique_ptr<Clip>> clips_;  // by asset key; null for a sound that failed
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Event sounds: a loop count, at most 32 at once, and stop-all. The mixer keeps the platform's rules and
-// a log; a SoundOutput makes them heard (SDL_mixer in the app, nothing or a recorder in tests).
+// a log; a SoundOutput makes them heard (the game's own mix through SDL_mixer in the app, nothing or a
+// recorder in tests).
 #include <cstdint>
 #include <string>
 #include <vector>

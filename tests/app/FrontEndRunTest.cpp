@@ -103,7 +103,7 @@ TEST_F(FrontEndOnVirtualDisplay, QuitsAfterItsFrameCount) {
     ASSERT_TRUE(r) << "still running long after 24 frame steps";
     EXPECT_EQ(r->exitCode, 0) << r->err;
     EXPECT_NE(r->err.find("24 frame steps"), std::string::npos) << r->err;
-    // The start-up's first jingle has played through SDL_mixer by then.
+    // The start-up's first jingle has been decoded by SDL_mixer and played by then.
     EXPECT_EQ(r->err.find("cannot decode"), std::string::npos) << r->err;
 }
 

@@ -1,5 +1,7 @@
-// The sound output on SDL's audio devices: heard as a player would through the driver that writes the
-// device's stream to a file, and silent with one message where there is no device.
+// The sound output on SDL's audio devices through SDL_mixer: heard as a player would through the driver
+// that writes the device's stream to a file, silent with one message where there is no device, and one
+// message for a sound that cannot play.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -58,6 +60,48 @@ TEST(Device, WithoutOneTheGameRunsSilentAfterOneMessage) {
     EXPECT_EQ(out, nullptr);
     EXPECT_NE(err.find("no audio device"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// With the device open, sounds decode through it into the same clips as without one, and the device
+// stays open for the game afterwards.
+TEST(Device, SoundsDecodeThroughItAsWithoutOne) {
+    const auto music = assets::get("sounds/music2.wav");
+    std::string error;
+    auto alone = app::decodeClip(music, error);
+    ASSERT_TRUE(alone) << error;
+    ScopedEnv env{{"SDL_AUDIODRIVER", "dummy"}};
+    auto out = app::MixerOutput::open();
+    ASSERT_TRUE(out);
+    auto throughDevice = app::decodeClip(music, error);
+    ASSERT_TRUE(throughDevice) << error;
+    EXPECT_EQ(throughDevice->samples, alone->samples);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the decode closed the game's mixer";
+}
+
+// A sound whose asset is missing or no sound at all: one message the first time it is started, none
+// after (it is remembered as silent), and the game goes on.
+TEST(Device, ASoundThatCannotPlayIsReportedOnceAndStaysSilent) {
+    static const unsigned char notASound[] = "this is no sound";
+    static const assets::Entry entry{"sounds/broken.wav", notASound, sizeof notASound};
+    static const assets::Registration registration(&entry, 1);
+    ScopedEnv env{{"SDL_AUDIODRIVER", "dummy"}};
+    auto out = app::MixerOutput::open();
+    ASSERT_TRUE(out);
+    for (const char* key : {"sounds/broken.wav", "sounds/missing.wav"}) {
+        SCOPED_TRACE(key);
+        const rt::SoundDef sound{"bad", key, 44100, 2, 100};
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 3; ++i) out->start(sound, 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(key), std::string::npos) << err;
+    }
+    testing::internal::CaptureStderr();
+    out->start(soundDef("jingle1"), 1);
+    out->stopAll();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a good sound still plays";
 }
 
 // The first jingle through the disk driver (which writes the device's stream to a file, here about
