@@ -39,10 +39,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void set_y(double v);
     double scaleX() const;
     double scaleY() const;
-    void set_scaleX(double v);
-    void set_scaleY(double v);
     const std::string& name() const { return name_; }
-    void set_name(std::string n) { name_ = std::move(n); }
 
     DisplayObjectContainer* parent() const { return parent_; }
     // The main timeline for everything inside it (and for the main timeline itself); null off the list.
@@ -62,7 +59,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     int depth() const { return depth_; }
     CharacterId characterId() const { return characterId_; }
     const Character* definition() const { return definition_; }
-    // Set once a script has moved or scaled the object: timeline moves leave its matrix alone after that.
+    // Set once a script has moved the object: timeline moves leave its matrix alone after that.
     bool transformedByScript() const { return transformedByScript_; }
 
     // The map from this object's coordinates to the stage's.

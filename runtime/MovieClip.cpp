@@ -23,10 +23,6 @@ void MovieClip::nextFrame() {
     if (player_) player_->gotoFrame(*this, currentFrame_ + 1, Player::Playback::Stop);
 }
 
-void MovieClip::prevFrame() {
-    if (player_) player_->gotoFrame(*this, currentFrame_ - 1, Player::Playback::Stop);
-}
-
 void MovieClip::gotoAndPlay(double frame) {
     if (player_) player_->gotoFrame(*this, toFrameNumber(frame), Player::Playback::Play);
 }

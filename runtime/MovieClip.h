@@ -45,14 +45,12 @@ class MovieClip : public DisplayObjectContainer {
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
     void nextFrame();
-    void prevFrame();
     // Frame numbers arrive as Numbers; a whole value is expected. A frame past the last one means the last.
     void gotoAndPlay(double frame);
     void gotoAndStop(double frame);
 
     // Registers frame scripts under 0-based frame indexes.
     void addFrameScript(std::initializer_list<std::pair<int, std::function<void()>>> scripts);
-    bool hasFrameScript(int frame) const { return scripts_.count(frame - 1) > 0; }
 
     // A field of this clip's class looked up by name, as a script reaching a member of an Object does;
     // null when the class has no such field or it holds nothing.

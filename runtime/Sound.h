@@ -31,7 +31,7 @@ class Mixer {
     void setOutput(SoundOutput* out) { output_ = out; }
     // Starts a sound; refused (false) while 32 are playing.
     bool start(const SoundDef& sound, int loops, double nowMs, uint64_t step);
-    void stopAll(double nowMs, uint64_t step);
+    void stopAll(uint64_t step);
     // Names of the sounds still playing at `nowMs`, oldest first.
     std::vector<std::string> playing(double nowMs) const;
     const std::vector<SoundEvent>& log() const { return log_; }

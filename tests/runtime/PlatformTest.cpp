@@ -85,7 +85,7 @@ TEST(Sounds, AtMost32PlayAtOnceAndLoopCountsZeroAndOnePlayOnce) {
     for (int i = 0; i < 32; ++i) EXPECT_TRUE(mixer.start(s, 1, 0, 0));
     EXPECT_FALSE(mixer.start(s, 1, 0, 0)) << "the 33rd is refused";
     EXPECT_EQ(mixer.playing(500).size(), 32u);
-    mixer.stopAll(500, 1);
+    mixer.stopAll(1);
     EXPECT_TRUE(mixer.playing(500).empty());
     EXPECT_TRUE(mixer.start(s, 0, 1000, 2));
     EXPECT_TRUE(mixer.start(s, 3, 1000, 2));
