@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/Player.h"
+#include "runtime/TimelineState.h"
 
 namespace rt {
 
@@ -14,7 +15,6 @@ namespace rt {
 enum class ButtonEvent { Press, DragOut, DragIn, Release, RollOver, RollOut };
 
 struct Player::Impl {
-    struct Slot;  // what a depth of a timeline holds after a goto's frames are applied
     Player& p;
     std::vector<MovieClip*> running;  // clips whose own frame script is running now
     std::map<MovieClip*, std::vector<std::pair<int, Playback>>> queued;
@@ -29,7 +29,7 @@ struct Player::Impl {
     std::shared_ptr<DisplayObject> instantiate(CharacterId id);
     void enterFirstFrame(MovieClip& clip);
     void applyState(MovieClip& clip, int target);
-    void placeNew(MovieClip& clip, int depth, const Slot& s);
+    void placeNew(MovieClip& clip, int depth, const DepthState& s);
     void enterFrame(MovieClip& clip, int frame);
     void startFrameSounds(MovieClip& clip, int frame);
     void executeGoto(MovieClip& clip, int frame, Playback playback);

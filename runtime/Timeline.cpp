@@ -1,23 +1,10 @@
 // Instances, timelines, gotos and frame scripts: every goto, nextFrame and loop ends up here.
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include "runtime/PlayerImpl.h"
 
 namespace rt {
-
-// What a depth of a timeline holds once the frames up to a goto's target have been applied.
-struct Player::Impl::Slot {
-    std::shared_ptr<DisplayObject> existing;  // a child that may be kept
-    CharacterId character = 0;
-    int placedFrame = 0;
-    std::string name;
-    std::optional<Matrix> matrix;
-    std::optional<ColorTransform> colorTransform;
-    std::optional<uint16_t> ratio;
-    uint16_t clipDepth = 0;
-};
 
 // ---- Instances -------------------------------------------------------------------------------------
 
@@ -72,15 +59,15 @@ void Player::Impl::enterFirstFrame(MovieClip& clip) {
     enterFrame(clip, 1);
 }
 
-void Player::Impl::placeNew(MovieClip& clip, int depth, const Slot& s) {
+void Player::Impl::placeNew(MovieClip& clip, int depth, const DepthState& s) {
     auto child = instantiate(s.character);
     if (!child) return;
     child->name_ = s.name;
-    child->matrix_ = s.matrix.value_or(Matrix{});
-    child->colorTransform_ = s.colorTransform.value_or(ColorTransform{});
-    child->ratio_ = s.ratio.value_or(0);
+    child->matrix_ = s.matrix;
+    child->colorTransform_ = s.colorTransform;
+    child->ratio_ = s.ratio;
     child->clipDepth_ = s.clipDepth;
-    child->placedFrame_ = s.placedFrame;
+    child->placedFrame_ = s.placedOn;
     clip.placeAt(depth, child);
     if (!s.name.empty())
         for (auto& f : clip.fields_)
@@ -89,66 +76,46 @@ void Player::Impl::placeNew(MovieClip& clip, int depth, const Slot& s) {
 }
 
 // Brings the clip's children to what frame `target` defines. Going forwards applies the frames after the
-// one shown; going backwards rebuilds from frame 1. A child keeps its instance when the same placement
-// still holds it (same character placed on the same frame); everything else is removed or made anew.
+// one shown to what stands now; going backwards replays from frame 1. A child keeps its instance when the
+// same placement still holds it (same character placed on the same frame); everything else is removed or
+// made anew.
 void Player::Impl::applyState(MovieClip& clip, int target) {
     const SpriteDef* tl = clip.timeline_;
     if (!tl) return;
     bool rewind = target <= clip.currentFrame_;
-    std::map<int, Slot> slots;
+    DepthList slots;
     if (!rewind) {
         for (auto& c : clip.children_)
             if (c->placedFrame_ > 0) {
-                Slot& s = slots[c->depth_];
-                s.existing = c;
+                DepthState& s = slots[uint16_t(c->depth_)];
                 s.character = c->characterId_;
-                s.placedFrame = c->placedFrame_;
+                s.matrix = c->matrix_;
+                s.colorTransform = c->colorTransform_;
+                s.ratio = c->ratio_;
+                s.clipDepth = c->clipDepth_;
                 s.name = c->name_;
+                s.placedOn = c->placedFrame_;
             }
     }
-    int first = rewind ? 1 : clip.currentFrame_ + 1;
-    for (int f = first; f <= target && f <= int(tl->frames.size()); ++f) {
-        for (auto& tag : tl->frames[f - 1].tags) {
-            if (auto* place = std::get_if<PlaceTag>(&tag)) {
-                if (!place->move) {
-                    Slot s;
-                    s.character = place->character;
-                    s.placedFrame = f;
-                    s.name = place->name;
-                    s.matrix = place->matrix.value_or(Matrix{});
-                    s.colorTransform = place->colorTransform.value_or(ColorTransform{});
-                    s.ratio = place->ratio.value_or(0);
-                    s.clipDepth = place->clipDepth;
-                    slots[place->depth] = s;
-                } else if (auto it = slots.find(place->depth); it != slots.end()) {
-                    if (place->matrix) it->second.matrix = place->matrix;
-                    if (place->colorTransform) it->second.colorTransform = place->colorTransform;
-                    if (place->ratio) it->second.ratio = place->ratio;
-                }
-            } else if (auto* remove = std::get_if<RemoveTag>(&tag)) {
-                slots.erase(remove->depth);
-            }
-        }
-    }
+    applyFrames(*tl, rewind ? 1 : clip.currentFrame_ + 1, target, slots);
     // Reconcile the children with the slots.
     std::vector<std::shared_ptr<DisplayObject>> current = clip.children_;
     for (auto& c : current) {
         if (c->placedFrame_ == 0) continue;  // made by a script: the timeline leaves it alone
-        auto it = slots.find(c->depth_);
+        auto it = slots.find(uint16_t(c->depth_));
         bool keep = it != slots.end() && it->second.character == c->characterId_ &&
-                    it->second.placedFrame == c->placedFrame_;
+                    it->second.placedOn == c->placedFrame_;
         if (!keep) {
             clip.removeAt(c->depth_);
             continue;
         }
-        Slot& s = it->second;
-        if (s.matrix && !c->transformedByScript_) c->matrix_ = *s.matrix;
-        if (s.colorTransform) c->colorTransform_ = *s.colorTransform;
-        if (s.ratio) c->ratio_ = *s.ratio;
-        s.existing = c;
+        const DepthState& s = it->second;
+        if (!c->transformedByScript_) c->matrix_ = s.matrix;
+        c->colorTransform_ = s.colorTransform;
+        c->ratio_ = s.ratio;
     }
     for (auto& [depth, s] : slots)
-        if (!s.existing && !clip.childAtDepth(depth)) placeNew(clip, depth, s);
+        if (!clip.childAtDepth(depth)) placeNew(clip, depth, s);
 }
 
 // Shows `frame`: its display list, its sounds, and its script waiting for its turn. Advancing, looping

@@ -11,6 +11,7 @@
 #include "movie/Build.h"
 #include "movie/Content.h"
 #include "runtime/Movie.h"
+#include "runtime/TimelineState.h"
 
 namespace screen_test {
 
@@ -20,8 +21,8 @@ inline const rt::Movie& builtMovie() {
 }
 
 // What a timeline shows on a frame, replayed from frame 1.
-using movie::DepthState;
-using movie::depthsAt;
+using rt::DepthState;
+using rt::depthsAt;
 
 // The area a character covers in its own coordinates when it appears: a button's up state, a clip's
 // first frame, a text field's box.

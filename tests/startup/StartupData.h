@@ -12,6 +12,7 @@
 #include "movie/Content.h"
 #include "movie/StartupParts.h"
 #include "runtime/Movie.h"
+#include "runtime/TimelineState.h"
 
 namespace startup_test {
 
@@ -20,8 +21,8 @@ inline const rt::Movie& builtMovie() {
     return *m;
 }
 
-using movie::DepthState;
-using movie::depthsAt;
+using rt::DepthState;
+using rt::depthsAt;
 
 inline std::set<uint16_t> depthsOf(const std::map<uint16_t, DepthState>& layers) {
     std::set<uint16_t> out;

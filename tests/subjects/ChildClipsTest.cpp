@@ -11,10 +11,11 @@
 #include "SubjectsMovie.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
+#include "runtime/TimelineState.h"
 
 namespace {
 using namespace movie::ids;
-using movie::depthsAt;
+using rt::depthsAt;
 
 using subjects_test::subjectsMovie;
 
