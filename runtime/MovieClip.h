@@ -1,7 +1,8 @@
 #pragma once
 // A clip with a timeline. Its frames are data in the movie, shared by every instance; the instance holds
-// its current frame, whether it plays, its children and its frame scripts. Every goto goes through one
-// function (Player::gotoFrame), which holds the platform's goto rules.
+// its current frame, whether it plays, its children and its frame scripts. Gotos and nextFrame go through
+// Player::gotoFrame, which holds the platform's goto rules; every frame change, advancing and looping
+// included, ends in the one routine that holds the rule that the frame shown already runs nothing again.
 #include <functional>
 #include <initializer_list>
 #include <map>

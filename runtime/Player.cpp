@@ -62,8 +62,7 @@ void Player::step(double timeMs) {
     impl_->collectClips(*stage_, clips);
     for (auto& clip : clips) {
         if (!clip->playing_ || !clip->isOnStage() || clip->totalFrames() <= 1) continue;
-        int next = clip->currentFrame_ < clip->totalFrames() ? clip->currentFrame_ + 1 : 1;
-        impl_->enterFrame(*clip, next);
+        impl_->advance(*clip);
     }
 
     // 2. ENTER_FRAME listeners.

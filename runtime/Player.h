@@ -54,7 +54,9 @@ class Player {
     // Script errors caught at entry points, oldest first.
     const std::vector<std::string>& scriptErrors() const { return errors_; }
 
-    // Every goto, nextFrame and loop goes through here: `frame` is 1-based and clamped to 1..last.
+    // Gotos and nextFrame: `frame` is 1-based and clamped to 1..last. A clip's own frame script's goto
+    // waits for the end of that script. The frame change itself, for these and for advancing and looping,
+    // is one routine in Timeline.cpp.
     enum class Playback { Play, Stop };
     void gotoFrame(MovieClip& clip, int frame, Playback playback);
     // Runs a script or handler as an entry point: a null-reference error ends it and is recorded.

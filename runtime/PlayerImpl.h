@@ -30,7 +30,8 @@ struct Player::Impl {
     void enterFirstFrame(MovieClip& clip);
     void applyState(MovieClip& clip, int target);
     void placeNew(MovieClip& clip, int depth, const DepthState& s);
-    void enterFrame(MovieClip& clip, int frame);
+    bool enterFrame(MovieClip& clip, int frame);
+    void advance(MovieClip& clip);
     void startFrameSounds(MovieClip& clip, int frame);
     void executeGoto(MovieClip& clip, int frame, Playback playback);
     void runScripts(MovieClip& clip);

@@ -1,4 +1,4 @@
-// Instances, timelines, gotos and frame scripts: every goto, nextFrame and loop ends up here.
+// Instances, timelines, gotos and frame scripts: every frame change ends up in enterFrame here.
 #include <algorithm>
 #include <map>
 
@@ -118,13 +118,21 @@ void Player::Impl::applyState(MovieClip& clip, int target) {
         if (!clip.childAtDepth(depth)) placeNew(clip, depth, s);
 }
 
-// Shows `frame`: its display list, its sounds, and its script waiting for its turn. Advancing, looping
-// and every goto enter frames this way.
-void Player::Impl::enterFrame(MovieClip& clip, int frame) {
+// Every frame change comes here: advancing, looping past the last frame, gotos, nextFrame and a new
+// clip's first frame. On the frame the clip shows already nothing runs again (false). Otherwise the clip
+// shows `frame`: its display list, its sounds, and its script waiting for its turn.
+bool Player::Impl::enterFrame(MovieClip& clip, int frame) {
+    if (frame == clip.currentFrame_) return false;
     applyState(clip, frame);
     clip.currentFrame_ = frame;
     clip.scriptPending_ = true;
     startFrameSounds(clip, frame);
+    return true;
+}
+
+// A playing clip moves on one frame; past its last frame it goes on at frame 1.
+void Player::Impl::advance(MovieClip& clip) {
+    enterFrame(clip, clip.currentFrame_ < clip.totalFrames() ? clip.currentFrame_ + 1 : 1);
 }
 
 void Player::Impl::startFrameSounds(MovieClip& clip, int frame) {
@@ -153,10 +161,8 @@ void Player::gotoFrame(MovieClip& clip, int frame, Playback playback) {
 
 void Player::Impl::executeGoto(MovieClip& clip, int frame, Playback playback) {
     clip.playing_ = playback == Playback::Play;
-    if (frame == clip.currentFrame_) return;  // the frame shown: nothing runs again
-    enterFrame(clip, frame);
     // The target frame's script, and those of the children it placed, run before the goto returns.
-    runScriptsPass(clip);
+    if (enterFrame(clip, frame)) runScriptsPass(clip);
 }
 
 void Player::Impl::runScripts(MovieClip& clip) {
@@ -177,7 +183,7 @@ void Player::Impl::runScripts(MovieClip& clip) {
         queued.erase(q);
         for (auto& [frame, playback] : gotos) {
             clip.playing_ = playback == Playback::Play;
-            if (frame != clip.currentFrame_) enterFrame(clip, frame);
+            enterFrame(clip, frame);
         }
     }
 }
