@@ -11,9 +11,6 @@
 
 namespace rt {
 
-// What the pointer does to a button.
-enum class ButtonEvent { Press, DragOut, DragIn, Release, RollOver, RollOut };
-
 struct Player::Impl {
     Player& p;
     std::vector<MovieClip*> running;  // clips whose own frame script is running now

@@ -7,11 +7,17 @@
 
 namespace rt {
 
+// What the pointer does to a button: pressed on it, slid off or back on while held, released, or moved
+// over or off it while not held.
+enum class ButtonEvent { Press, DragOut, DragIn, Release, RollOver, RollOut };
+
 class SimpleButton : public InteractiveObject {
   public:
     SimpleButton() : InteractiveObject(DisplayKind::Button) {}
     ButtonState state() const { return state_; }
     void setState(ButtonState s) { state_ = s; }
+    // Moves to the state the event leads to; returns the press sound to start, or 0 for none.
+    CharacterId handle(ButtonEvent e);
     // The drawings of the state shown now, back to front.
     const std::vector<std::shared_ptr<DisplayObject>>& stateChildren() const;
     const std::vector<std::shared_ptr<DisplayObject>>& childrenFor(ButtonState s) const;
