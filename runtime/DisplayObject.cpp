@@ -21,6 +21,16 @@ void DisplayObject::set_y(double v) {
 double DisplayObject::scaleX() const { return std::sqrt(matrix_.a * matrix_.a + matrix_.b * matrix_.b); }
 double DisplayObject::scaleY() const { return std::sqrt(matrix_.c * matrix_.c + matrix_.d * matrix_.d); }
 
+void DisplayObject::takePlacement(int depth, const DepthState& s) {
+    depth_ = depth;
+    name_ = s.name;
+    matrix_ = s.matrix;
+    colorTransform_ = s.colorTransform;
+    ratio_ = s.ratio;
+    clipDepth_ = s.clipDepth;
+    placedFrame_ = s.placedOn;
+}
+
 MovieClip* DisplayObject::root() {
     DisplayObject* o = this;
     while (o->parent_ && o->parent_->kind() != DisplayKind::Stage) o = o->parent_;

@@ -8,6 +8,7 @@
 #include "runtime/Events.h"
 #include "runtime/Geometry.h"
 #include "runtime/Movie.h"
+#include "runtime/TimelineState.h"
 
 namespace rt {
 
@@ -73,15 +74,20 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     virtual bool hitsSelf(Point local) const { return false; }
     bool isOnStage();
 
-  protected:
-    friend class DisplayObjectContainer;
-    friend class MovieClip;
-    friend class Player;
-    friend class TimelineBuilder;
-    void bindDefinition(CharacterId id, const Character* def) {
+    // Ties the object to the player that made it and to its character in the movie (0 and null for the
+    // stage and the main timeline).
+    void bind(Player* player, CharacterId id, const Character* def) {
+        player_ = player;
         characterId_ = id;
         definition_ = def;
     }
+    // Takes what its parent's timeline gives it at `depth`: name, matrix, colour, ratio, mask depth and
+    // the frame that placed it.
+    void takePlacement(int depth, const DepthState& s);
+
+  protected:
+    friend class DisplayObjectContainer;
+    friend class MovieClip;
 
     DisplayKind kind_;
     DisplayObjectContainer* parent_ = nullptr;

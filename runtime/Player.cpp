@@ -1,5 +1,7 @@
 #include "runtime/Player.h"
 
+#include <algorithm>
+
 #include "runtime/PlayerImpl.h"
 
 namespace rt {
@@ -16,7 +18,7 @@ Player::Player(std::shared_ptr<const Movie> movie, SoundOutput* output)
     loaderInfo_.bytesTotal = movie_->bytesTotal;
     loaderInfo_.bytesLoaded = movie_->bytesTotal;  // the whole movie is in the executable
     stage_ = std::make_shared<Stage>();
-    stage_->player_ = this;
+    stage_->bind(this, 0, nullptr);
     stage_->stageWidth = movie_->width;
     stage_->stageHeight = movie_->height;
     g_current = this;
@@ -44,11 +46,11 @@ void Player::start(double timeMs) {
     nowMs_ = timeMs;
     auto cls = movie_->classes.find(0);
     main_ = cls != movie_->classes.end() ? cls->second() : std::make_shared<MovieClip>();
-    main_->timeline_ = &movie_->mainTimeline;
-    main_->player_ = this;
+    main_->bind(this, 0, nullptr);
+    main_->setTimeline(&movie_->mainTimeline);
     stage_->placeAt(0, main_);
-    impl_->enterFirstFrame(*main_);
-    impl_->runScriptsPass(*stage_);
+    main_->enterFirstFrame();
+    MovieClip::runPendingScripts(*stage_);
 }
 
 void Player::step(double timeMs) {
@@ -61,8 +63,8 @@ void Player::step(double timeMs) {
     std::vector<std::shared_ptr<MovieClip>> clips;
     impl_->collectClips(*stage_, clips);
     for (auto& clip : clips) {
-        if (!clip->playing_ || !clip->isOnStage() || clip->totalFrames() <= 1) continue;
-        impl_->advance(*clip);
+        if (!clip->isPlaying() || !clip->isOnStage() || clip->totalFrames() <= 1) continue;
+        clip->advance();
     }
 
     // 2. ENTER_FRAME listeners.
@@ -77,11 +79,70 @@ void Player::step(double timeMs) {
     intervals_.runDue(nowMs_, [this](const std::function<void()>& fn) { runEntry(fn); });
 
     // 4. Frame scripts of the frames just entered.
-    impl_->runScriptsPass(*stage_);
+    MovieClip::runPendingScripts(*stage_);
 }
 
 void Player::stepFrames(int n) {
     for (int i = 0; i < n; ++i) step(double(steps_ + 1) * movie_->frameMs());
+}
+
+void Player::Impl::collectClips(DisplayObjectContainer& c, std::vector<std::shared_ptr<MovieClip>>& out) {
+    for (auto& child : c.children()) {
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child)) out.push_back(clip);
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(child.get()))
+            collectClips(*container, out);
+    }
+}
+
+// ---- Instances and sounds --------------------------------------------------------------------------
+
+std::shared_ptr<DisplayObject> Player::instantiate(CharacterId id) {
+    auto it = movie_->characters.find(id);
+    if (it == movie_->characters.end()) return nullptr;
+    const Character& def = it->second;
+    std::shared_ptr<DisplayObject> obj;
+    if (auto* sprite = std::get_if<SpriteDef>(&def)) {
+        auto cls = movie_->classes.find(id);
+        std::shared_ptr<MovieClip> clip =
+            cls != movie_->classes.end() ? cls->second() : std::make_shared<MovieClip>();
+        clip->setTimeline(sprite);
+        obj = clip;
+    } else if (auto* button = std::get_if<ButtonDef>(&def)) {
+        auto b = std::make_shared<SimpleButton>();
+        for (ButtonState state : {Up, Over, Down, Hit}) {
+            std::vector<const ButtonRecord*> recs;
+            for (auto& r : button->records)
+                if (r.states & state) recs.push_back(&r);
+            std::stable_sort(recs.begin(), recs.end(), [](auto* a, auto* c) { return a->depth < c->depth; });
+            for (auto* r : recs) {
+                auto child = instantiate(r->character);
+                if (!child) continue;
+                DepthState placement;
+                placement.character = r->character;
+                placement.matrix = r->matrix;
+                placement.colorTransform = r->colorTransform;
+                child->takePlacement(r->depth, placement);
+                if (auto* clip = dynamic_cast<MovieClip*>(child.get())) clip->enterFirstFrame();
+                b->addToState(state, child);
+            }
+        }
+        obj = b;
+    } else if (auto* text = std::get_if<EditTextDef>(&def)) {
+        auto t = std::make_shared<TextField>();
+        t->set_text(text->initialText);
+        obj = t;
+    } else if (std::holds_alternative<ShapeDef>(def) || std::holds_alternative<MorphShapeDef>(def) ||
+               std::holds_alternative<TextDef>(def) || std::holds_alternative<BitmapDef>(def)) {
+        obj = std::make_shared<Graphic>();
+    } else {
+        return nullptr;  // fonts and sounds are not display objects
+    }
+    obj->bind(this, id, &def);
+    return obj;
+}
+
+void Player::startSound(CharacterId id, int loops) {
+    if (const SoundDef* s = movie_->find<SoundDef>(id)) mixer_.start(*s, loops, nowMs_, steps_);
 }
 
 // ---- Global platform functions ---------------------------------------------------------------------

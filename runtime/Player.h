@@ -54,11 +54,9 @@ class Player {
     // Script errors caught at entry points, oldest first.
     const std::vector<std::string>& scriptErrors() const { return errors_; }
 
-    // Gotos and nextFrame: `frame` is 1-based and clamped to 1..last. A clip's own frame script's goto
-    // waits for the end of that script. The frame change itself, for these and for advancing and looping,
-    // is one routine in Timeline.cpp.
-    enum class Playback { Play, Stop };
-    void gotoFrame(MovieClip& clip, int frame, Playback playback);
+    // Makes an instance of a character of the movie, as a timeline places it (null for fonts, sounds and
+    // ids the movie does not have). A clip shows nothing until it enters its first frame.
+    std::shared_ptr<DisplayObject> instantiate(CharacterId id);
     // Runs a script or handler as an entry point: a null-reference error ends it and is recorded.
     void runEntry(const std::function<void()>& fn);
     // Starts a sound defined in the movie.
@@ -68,7 +66,6 @@ class Player {
     static Player* current();
 
   private:
-    friend class MovieClip;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::shared_ptr<const Movie> movie_;

@@ -52,6 +52,10 @@ const std::vector<std::shared_ptr<DisplayObject>>& SimpleButton::stateChildren()
     return childrenFor(state_);
 }
 
+void SimpleButton::addToState(ButtonState s, std::shared_ptr<DisplayObject> child) {
+    states_[stateIndex(s)].push_back(std::move(child));
+}
+
 const ButtonDef* SimpleButton::buttonDef() const {
     return definition_ ? std::get_if<ButtonDef>(definition_) : nullptr;
 }

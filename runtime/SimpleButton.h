@@ -21,13 +21,14 @@ class SimpleButton : public InteractiveObject {
     // The drawings of the state shown now, back to front.
     const std::vector<std::shared_ptr<DisplayObject>>& stateChildren() const;
     const std::vector<std::shared_ptr<DisplayObject>>& childrenFor(ButtonState s) const;
+    // Adds a drawing to a state, in front of those added before; the button is built this way.
+    void addToState(ButtonState s, std::shared_ptr<DisplayObject> child);
     const ButtonDef* buttonDef() const;
     Rect localBounds() const override;
     // Buttons are hit through their hit state's drawings.
     bool hitsSelf(Point local) const override;
 
   private:
-    friend class Player;
     ButtonState state_ = Up;
     std::vector<std::shared_ptr<DisplayObject>> states_[4];  // Up, Over, Down, Hit
 };
