@@ -31,6 +31,13 @@ void DisplayObject::takePlacement(int depth, const DepthState& s) {
     placedFrame_ = s.placedOn;
 }
 
+void DisplayObject::callListener(const Listener& listener, Event& e) {
+    if (player_)
+        player_->runEntry([&] { listener(e); });
+    else
+        listener(e);
+}
+
 MovieClip* DisplayObject::root() {
     DisplayObject* o = this;
     while (o->parent_ && o->parent_->kind() != DisplayKind::Stage) o = o->parent_;

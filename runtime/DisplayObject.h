@@ -86,6 +86,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void takePlacement(int depth, const DepthState& s);
 
   protected:
+    void callListener(const Listener& listener, Event& e) override;
     friend class DisplayObjectContainer;
     friend class MovieClip;
 

@@ -7,10 +7,15 @@
 namespace rt {
 
 namespace {
-Player* g_current = nullptr;
+// The player of the innermost open entry scope on this thread.
+thread_local Player* t_entryPlayer = nullptr;
 }  // namespace
 
-void Player::Impl::makeCurrent(Player* player) { g_current = player; }
+EntryScope::EntryScope(Player& player) : previous_(t_entryPlayer) { t_entryPlayer = &player; }
+
+EntryScope::~EntryScope() { t_entryPlayer = previous_; }
+
+Player* EntryScope::player() { return t_entryPlayer; }
 
 Player::Player(std::shared_ptr<const Movie> movie, SoundOutput* output)
     : impl_(std::make_unique<Impl>(*this)), movie_(std::move(movie)) {
@@ -21,17 +26,12 @@ Player::Player(std::shared_ptr<const Movie> movie, SoundOutput* output)
     stage_->bind(this, 0, nullptr);
     stage_->stageWidth = movie_->width;
     stage_->stageHeight = movie_->height;
-    g_current = this;
 }
 
-Player::~Player() {
-    if (g_current == this) g_current = nullptr;
-}
-
-Player* Player::current() { return g_current; }
+Player::~Player() = default;
 
 void Player::runEntry(const std::function<void()>& fn) {
-    g_current = this;
+    EntryScope scope(*this);
     try {
         fn();
     } catch (const NullReferenceError& e) {
@@ -42,7 +42,6 @@ void Player::runEntry(const std::function<void()>& fn) {
 // ---- The frame step --------------------------------------------------------------------------------
 
 void Player::start(double timeMs) {
-    g_current = this;
     nowMs_ = timeMs;
     auto cls = movie_->classes.find(0);
     main_ = cls != movie_->classes.end() ? cls->second() : std::make_shared<MovieClip>();
@@ -54,7 +53,6 @@ void Player::start(double timeMs) {
 }
 
 void Player::step(double timeMs) {
-    g_current = this;
     ++steps_;
     nowMs_ = timeMs;
     if (!main_) start(timeMs);
@@ -148,13 +146,13 @@ void Player::startSound(CharacterId id, int loops) {
 // ---- Global platform functions ---------------------------------------------------------------------
 
 uint32_t setInterval(std::function<void()> callback, double delayMs) {
-    Player* p = Player::current();
+    Player* p = EntryScope::player();
     if (!p) return 0;
     return p->intervals().set(std::move(callback), delayMs, p->timeMs());
 }
 
 void clearInterval(const Value& id) {
-    if (Player* p = Player::current()) p->intervals().clear(id.toUint32());
+    if (Player* p = EntryScope::player()) p->intervals().clear(id.toUint32());
 }
 
 }  // namespace rt

@@ -57,13 +57,11 @@ class Player {
     // Makes an instance of a character of the movie, as a timeline places it (null for fonts, sounds and
     // ids the movie does not have). A clip shows nothing until it enters its first frame.
     std::shared_ptr<DisplayObject> instantiate(CharacterId id);
-    // Runs a script or handler as an entry point: a null-reference error ends it and is recorded.
+    // Runs a script or handler as an entry point, in an EntryScope of this player: a null-reference error
+    // ends it and is recorded.
     void runEntry(const std::function<void()>& fn);
     // Starts a sound defined in the movie.
     void startSound(CharacterId id, int loops);
-
-    // The player whose scripts are running (the platform's global functions act on it).
-    static Player* current();
 
   private:
     struct Impl;
@@ -79,7 +77,24 @@ class Player {
     std::vector<std::string> errors_;
 };
 
-// The platform's global timing functions, for the game's scripts (they act on the current player).
+// The player whose entry point is running, for what the platform offers as global functions
+// (setInterval, clearInterval, SoundMixer.stopAll). runEntry opens one around every script, handler and
+// interval callback; scopes nest, and closing one restores the one before. Outside every scope the
+// global functions do nothing.
+class EntryScope {
+  public:
+    explicit EntryScope(Player& player);
+    ~EntryScope();
+    EntryScope(const EntryScope&) = delete;
+    EntryScope& operator=(const EntryScope&) = delete;
+    // The player of the innermost open scope, or null.
+    static Player* player();
+
+  private:
+    Player* previous_;
+};
+
+// The platform's global timing functions, for the game's scripts (they act on the entry scope's player).
 uint32_t setInterval(std::function<void()> callback, double delayMs);
 void clearInterval(const Value& id);
 

@@ -14,9 +14,6 @@ struct Player::Impl {
 
     explicit Impl(Player& owner) : p(owner) {}
 
-    // Makes `player` the one whose scripts are running, for the platform's global functions.
-    static void makeCurrent(Player* player);
-
     void collectClips(DisplayObjectContainer& c, std::vector<std::shared_ptr<MovieClip>>& out);
     void dispatchClick(DisplayObject& target, Point stagePoint);
     void buttonEvent(DisplayObject* obj, ButtonEvent e);

@@ -25,14 +25,12 @@ void Player::Impl::buttonEvent(DisplayObject* obj, ButtonEvent e) {
 }
 
 void Player::pointerDown(Point pt) {
-    Impl::makeCurrent(this);
     InteractiveObject* t = targetAt(pt);
     impl_->pressed = t->weak_from_this();
     impl_->buttonEvent(t, ButtonEvent::Press);
 }
 
 void Player::pointerMove(Point pt) {
-    Impl::makeCurrent(this);
     InteractiveObject* t = targetAt(pt);
     if (auto pressed = impl_->pressed.lock()) {
         impl_->buttonEvent(pressed.get(), pressed.get() == t ? ButtonEvent::DragIn : ButtonEvent::DragOut);
@@ -45,7 +43,6 @@ void Player::pointerMove(Point pt) {
 }
 
 void Player::pointerUp(Point pt) {
-    Impl::makeCurrent(this);
     InteractiveObject* t = targetAt(pt);
     auto pressed = impl_->pressed.lock();
     impl_->pressed.reset();

@@ -34,7 +34,7 @@ std::vector<std::string> Mixer::playing(double nowMs) const {
 }
 
 void SoundMixer::stopAll() {
-    if (Player* p = Player::current()) p->mixer().stopAll(p->stepCount());
+    if (Player* p = EntryScope::player()) p->mixer().stopAll(p->stepCount());
 }
 
 }  // namespace rt

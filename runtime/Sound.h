@@ -50,7 +50,7 @@ class Mixer {
 
 // The platform's sound mixer as the game's scripts see it.
 struct SoundMixer {
-    // Removes every playing sound at once, looping music included (acts on the current player).
+    // Removes every playing sound at once, looping music included (acts on the entry scope's player).
     static void stopAll();
 };
 

@@ -18,6 +18,7 @@ std::shared_ptr<rt::Movie> emptyMovie() {
 TEST(Intervals, FireOnEveryThirdStepAndNeverCatchUp) {
     rt::Player p(emptyMovie());
     p.start();
+    rt::EntryScope script(p);  // the calls below stand for a script's
     std::vector<uint64_t> fired;
     p.setInputTime(0);
     uint32_t id = rt::setInterval([&] { fired.push_back(p.stepCount()); }, 100);
@@ -37,6 +38,7 @@ TEST(Intervals, FireOnEveryThirdStepAndNeverCatchUp) {
 TEST(Intervals, ACallbackCanClearItselfOrAnotherDueInTheSameStep) {
     rt::Player p(emptyMovie());
     p.start();
+    rt::EntryScope script(p);  // the calls below stand for a script's
     int first = 0, second = 0;
     uint32_t b = 0;
     uint32_t a = rt::setInterval(
