@@ -17,8 +17,8 @@ EntryScope::~EntryScope() { t_entryPlayer = previous_; }
 
 Player* EntryScope::player() { return t_entryPlayer; }
 
-Player::Player(std::shared_ptr<const Movie> movie, SoundOutput* output)
-    : impl_(std::make_unique<Impl>(*this)), movie_(std::move(movie)) {
+Player::Player(std::shared_ptr<const Movie> movie, SoundOutput* output, SoundLog soundLog)
+    : impl_(std::make_unique<Impl>(*this)), movie_(std::move(movie)), mixer_(soundLog) {
     mixer_.setOutput(output);
     loaderInfo_.bytesTotal = movie_->bytesTotal;
     loaderInfo_.bytesLoaded = movie_->bytesTotal;  // the whole movie is in the executable

@@ -18,7 +18,8 @@ namespace rt {
 
 class Player {
   public:
-    explicit Player(std::shared_ptr<const Movie> movie, SoundOutput* output = nullptr);
+    explicit Player(std::shared_ptr<const Movie> movie, SoundOutput* output = nullptr,
+                    SoundLog soundLog = SoundLog::Keep);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;

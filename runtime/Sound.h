@@ -24,9 +24,15 @@ struct SoundEvent {
     std::string name;  // the sound's name for Start
 };
 
+// Whether the mixer logs the sounds it starts and stops. The replay tool and the tests read the log; the
+// window app keeps none, so its memory stays flat however long it plays.
+enum class SoundLog { Keep, Off };
+
 class Mixer {
   public:
     static constexpr std::size_t kMaxPlaying = 32;
+
+    explicit Mixer(SoundLog log = SoundLog::Keep) : keepLog_(log == SoundLog::Keep) {}
 
     void setOutput(SoundOutput* out) { output_ = out; }
     // Starts a sound; refused (false) while 32 are playing.
@@ -45,6 +51,7 @@ class Mixer {
     void expire(double nowMs);
     SoundOutput* output_ = nullptr;
     std::vector<Playing> playing_;
+    bool keepLog_;
     std::vector<SoundEvent> log_;
 };
 

@@ -97,6 +97,30 @@ TEST(Sounds, AtMost32PlayAtOnceAndLoopCountsZeroAndOnePlayOnce) {
     EXPECT_EQ(mixer.playing(4000).size(), 0u);
 }
 
+// Without a log the mixer keeps the same rules and drives its output the same way; only the log stays
+// empty, however many sounds start.
+TEST(Sounds, AMixerWithoutLogPlaysAlikeAndRecordsNothing) {
+    struct Output : rt::SoundOutput {
+        int starts = 0, stops = 0;
+        void start(const rt::SoundDef&, int) override { ++starts; }
+        void stopAll() override { ++stops; }
+    };
+    auto s = sound("click", 1.0);
+    for (rt::SoundLog kind : {rt::SoundLog::Keep, rt::SoundLog::Off}) {
+        const bool keep = kind == rt::SoundLog::Keep;
+        rt::Mixer mixer(kind);
+        Output out;
+        mixer.setOutput(&out);
+        for (int i = 0; i < 40; ++i) mixer.start(s, 1, 0, 0);
+        mixer.stopAll(1);
+        EXPECT_TRUE(mixer.start(s, 1, 0, 2));
+        EXPECT_EQ(out.starts, 33) << "keep " << keep << ": 32 at once, then one after the stop";
+        EXPECT_EQ(out.stops, 1);
+        EXPECT_EQ(mixer.playing(500), std::vector<std::string>{"click"});
+        EXPECT_EQ(mixer.log().size(), keep ? 34u : 0u);
+    }
+}
+
 TEST(Numbers, ConvertAsTheStandardConversionDoes) {
     struct Case {
         double v;
