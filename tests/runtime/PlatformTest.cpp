@@ -57,6 +57,38 @@ TEST(Intervals, ACallbackCanClearItselfOrAnotherDueInTheSameStep) {
     rt::clearInterval(rt::Value(77.0));  // not running: nothing
 }
 
+// The global functions act on the player whose entry point runs: scopes nest and the outer one comes
+// back; a listener runs on its target's own player whichever entry point dispatched it; outside every
+// entry point the functions do nothing.
+TEST(EntryScopes, GlobalFunctionsActOnThePlayerWhoseEntryPointRuns) {
+    rt::Player a(emptyMovie()), b(emptyMovie());
+    a.start();
+    b.start();
+    EXPECT_EQ(rt::setInterval([] {}, 100), 0u);
+    rt::SoundMixer::stopAll();
+
+    a.runEntry([&] {
+        rt::setInterval([] {}, 100);
+        b.runEntry([&] {
+            rt::setInterval([] {}, 100);
+            rt::SoundMixer::stopAll();
+        });
+        rt::setInterval([] {}, 100);
+    });
+    EXPECT_EQ(a.intervals().running(), 2u);
+    EXPECT_EQ(b.intervals().running(), 1u);
+    EXPECT_TRUE(a.mixer().log().empty());
+    EXPECT_EQ(b.mixer().log().size(), 1u);
+
+    rt::MovieClip& bMain = *b.mainTimeline();
+    bMain.addEventListener(rt::MouseEvent::CLICK,
+                           rt::Listener::fromFunction(&bMain, [](rt::Event&) { rt::setInterval([] {}, 100); }));
+    rt::MouseEvent click(rt::MouseEvent::CLICK);
+    a.runEntry([&] { bMain.dispatchEventHere(click); });
+    EXPECT_EQ(a.intervals().running(), 2u);
+    EXPECT_EQ(b.intervals().running(), 2u);
+}
+
 TEST(FrameClock, LateStepsAreRunUntilTheLagPassesTwoFrames) {
     struct Case {
         const char* name;
