@@ -93,7 +93,7 @@ class MovieClip : public DisplayObjectContainer {
     bool scriptPending_ = false;                    // entered a frame whose script has not had its turn yet
     std::map<int, std::function<void()>> scripts_;  // 0-based index -> script
     std::vector<FieldSlot> fields_;
-    int scriptsRunning_ = 0;                               // own frame scripts running now (nested calls count)
+    int scriptsRunning_ = 0;                             // own frame scripts running now (nested calls count)
     std::vector<std::pair<int, Playback>> queuedGotos_;  // gotos its own script made, in order
 };
 

@@ -74,7 +74,8 @@ std::string firstDifference(const json& want, const json& got, const std::string
             if (!d.empty()) return d;
         }
         for (auto it = got.begin(); it != got.end(); ++it)
-            if (!want.contains(it.key())) return path + "." + it.key() + ": not expected, got " + it.value().dump();
+            if (!want.contains(it.key()))
+                return path + "." + it.key() + ": not expected, got " + it.value().dump();
         return "";
     }
     if (want.is_array()) {
@@ -83,7 +84,8 @@ std::string firstDifference(const json& want, const json& got, const std::string
             if (!d.empty()) return d;
         }
         if (want.size() != got.size())
-            return path + ": expected " + std::to_string(want.size()) + " items, got " + std::to_string(got.size());
+            return path + ": expected " + std::to_string(want.size()) + " items, got " +
+                   std::to_string(got.size());
         return "";
     }
     return want == got ? "" : describe();

@@ -81,8 +81,9 @@ TEST(EntryScopes, GlobalFunctionsActOnThePlayerWhoseEntryPointRuns) {
     EXPECT_EQ(b.mixer().log().size(), 1u);
 
     rt::MovieClip& bMain = *b.mainTimeline();
-    bMain.addEventListener(rt::MouseEvent::CLICK,
-                           rt::Listener::fromFunction(&bMain, [](rt::Event&) { rt::setInterval([] {}, 100); }));
+    bMain.addEventListener(rt::MouseEvent::CLICK, rt::Listener::fromFunction(&bMain, [](rt::Event&) {
+                               rt::setInterval([] {}, 100);
+                           }));
     rt::MouseEvent click(rt::MouseEvent::CLICK);
     a.runEntry([&] { bMain.dispatchEventHere(click); });
     EXPECT_EQ(a.intervals().running(), 2u);
