@@ -51,7 +51,7 @@ int play(const app::Options& options) {
         app::Window window(kTitle, {int(320 * options.scale + 0.5), int(480 * options.scale + 0.5)});
         std::unique_ptr<app::MixerOutput> sound = app::MixerOutput::open();
         render::Renderer renderer(*movie);
-        rt::Player player(movie, sound.get());
+        rt::Player player(movie, sound.get(), rt::SoundLog::Off);  // nothing here reads the sound log
         app::GameLoop loop(player, renderer, window);
         app::LoopStats stats = loop.run(uint64_t(options.frames));
         if (options.frames) {

@@ -21,28 +21,21 @@ void DisplayObject::set_y(double v) {
 double DisplayObject::scaleX() const { return std::sqrt(matrix_.a * matrix_.a + matrix_.b * matrix_.b); }
 double DisplayObject::scaleY() const { return std::sqrt(matrix_.c * matrix_.c + matrix_.d * matrix_.d); }
 
-void DisplayObject::set_scaleX(double v) {
-    double s = scaleX();
-    if (s == 0) {
-        matrix_.a = v;
-        matrix_.b = 0;
-    } else {
-        matrix_.a *= v / s;
-        matrix_.b *= v / s;
-    }
-    transformedByScript_ = true;
+void DisplayObject::takePlacement(int depth, const DepthState& s) {
+    depth_ = depth;
+    name_ = s.name;
+    matrix_ = s.matrix;
+    colorTransform_ = s.colorTransform;
+    ratio_ = s.ratio;
+    clipDepth_ = s.clipDepth;
+    placedFrame_ = s.placedOn;
 }
 
-void DisplayObject::set_scaleY(double v) {
-    double s = scaleY();
-    if (s == 0) {
-        matrix_.d = v;
-        matrix_.c = 0;
-    } else {
-        matrix_.c *= v / s;
-        matrix_.d *= v / s;
-    }
-    transformedByScript_ = true;
+void DisplayObject::callListener(const Listener& listener, Event& e) {
+    if (player_)
+        player_->runEntry([&] { listener(e); });
+    else
+        listener(e);
 }
 
 MovieClip* DisplayObject::root() {

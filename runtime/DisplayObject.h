@@ -8,6 +8,7 @@
 #include "runtime/Events.h"
 #include "runtime/Geometry.h"
 #include "runtime/Movie.h"
+#include "runtime/TimelineState.h"
 
 namespace rt {
 
@@ -39,10 +40,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void set_y(double v);
     double scaleX() const;
     double scaleY() const;
-    void set_scaleX(double v);
-    void set_scaleY(double v);
     const std::string& name() const { return name_; }
-    void set_name(std::string n) { name_ = std::move(n); }
 
     DisplayObjectContainer* parent() const { return parent_; }
     // The main timeline for everything inside it (and for the main timeline itself); null off the list.
@@ -62,7 +60,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     int depth() const { return depth_; }
     CharacterId characterId() const { return characterId_; }
     const Character* definition() const { return definition_; }
-    // Set once a script has moved or scaled the object: timeline moves leave its matrix alone after that.
+    // Set once a script has moved the object: timeline moves leave its matrix alone after that.
     bool transformedByScript() const { return transformedByScript_; }
 
     // The map from this object's coordinates to the stage's.
@@ -76,15 +74,21 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     virtual bool hitsSelf(Point local) const { return false; }
     bool isOnStage();
 
-  protected:
-    friend class DisplayObjectContainer;
-    friend class MovieClip;
-    friend class Player;
-    friend class TimelineBuilder;
-    void bindDefinition(CharacterId id, const Character* def) {
+    // Ties the object to the player that made it and to its character in the movie (0 and null for the
+    // stage and the main timeline).
+    void bind(Player* player, CharacterId id, const Character* def) {
+        player_ = player;
         characterId_ = id;
         definition_ = def;
     }
+    // Takes what its parent's timeline gives it at `depth`: name, matrix, colour, ratio, mask depth and
+    // the frame that placed it.
+    void takePlacement(int depth, const DepthState& s);
+
+  protected:
+    void callListener(const Listener& listener, Event& e) override;
+    friend class DisplayObjectContainer;
+    friend class MovieClip;
 
     DisplayKind kind_;
     DisplayObjectContainer* parent_ = nullptr;

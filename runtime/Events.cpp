@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/Player.h"
-
 namespace rt {
 
 void EventDispatcher::addEventListener(const std::string& type, Listener listener) {
@@ -25,12 +23,7 @@ void EventDispatcher::dispatchEventHere(Event& e) {
     std::vector<Listener> snapshot;
     for (auto& entry : listeners_)
         if (entry.type == e.type) snapshot.push_back(entry.listener);
-    for (auto& l : snapshot) {
-        if (Player* p = Player::current())
-            p->runEntry([&] { l(e); });
-        else
-            l(e);
-    }
+    for (auto& l : snapshot) callListener(l, e);
 }
 
 }  // namespace rt

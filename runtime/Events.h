@@ -65,6 +65,10 @@ class EventDispatcher {
     // that fails with a script error ends; the others still run.
     void dispatchEventHere(Event& e);
 
+  protected:
+    // Calls one listener; a display object runs it as an entry point of its own player.
+    virtual void callListener(const Listener& listener, Event& e) { listener(e); }
+
   private:
     struct Entry {
         std::string type;

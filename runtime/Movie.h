@@ -97,7 +97,6 @@ struct EditTextDef {
     RGBA color{};
     TextAlign align = TextAlign::Left;
     double leading = 0;
-    bool multiline = false;
     std::string initialText;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // A clip with a timeline. Its frames are data in the movie, shared by every instance; the instance holds
-// its current frame, whether it plays, its children and its frame scripts. Every goto goes through one
-// function (Player::gotoFrame), which holds the platform's goto rules.
+// its current frame, whether it plays, its children and its frame scripts, and applies its own frames.
+// Gotos and nextFrame go through gotoFrame, which holds the platform's goto rules; every frame change,
+// advancing and looping included, ends in enterFrame, which holds the rule that the frame shown already
+// runs nothing again.
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -33,6 +35,9 @@ class FieldSlot {
     std::function<std::shared_ptr<DisplayObject>()> get_;
 };
 
+// Whether a goto leaves the clip playing or stopped.
+enum class Playback { Play, Stop };
+
 class MovieClip : public DisplayObjectContainer {
   public:
     MovieClip() : DisplayObjectContainer(DisplayKind::Clip) {}
@@ -45,28 +50,42 @@ class MovieClip : public DisplayObjectContainer {
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
     void nextFrame();
-    void prevFrame();
     // Frame numbers arrive as Numbers; a whole value is expected. A frame past the last one means the last.
     void gotoAndPlay(double frame);
     void gotoAndStop(double frame);
 
     // Registers frame scripts under 0-based frame indexes.
     void addFrameScript(std::initializer_list<std::pair<int, std::function<void()>>> scripts);
-    bool hasFrameScript(int frame) const { return scripts_.count(frame - 1) > 0; }
 
     // A field of this clip's class looked up by name, as a script reaching a member of an Object does;
     // null when the class has no such field or it holds nothing.
     std::shared_ptr<DisplayObject> field(const std::string& name) const;
     const SpriteDef* timeline() const { return timeline_; }
+    // Ties the clip to its timeline in the movie; the player does this when it makes the clip.
+    void setTimeline(const SpriteDef* timeline) { timeline_ = timeline; }
+
+    // Shows frame 1 of a clip that shows nothing yet: its children, its sounds, its script waiting.
+    void enterFirstFrame();
+    // One frame step's move of a playing clip: the next frame, or frame 1 after the last.
+    void advance();
+    // Runs the pending frame scripts of `root` and of every clip inside it, parents before children,
+    // each clip running the script of the frame it shows when its turn comes.
+    static void runPendingScripts(DisplayObjectContainer& root);
 
   protected:
     // Declares the class's stage-instance fields; called by a class's constructor.
     void registerFields(std::initializer_list<FieldSlot> fields);
 
   private:
-    friend class Player;
-    friend class TimelineBuilder;
     void childRemoved(DisplayObject& child) override;
+    // `frame` is 1-based and clamped to 1..last. A goto from the clip's own frame script waits for the
+    // end of that script.
+    void gotoFrame(int frame, Playback playback);
+    bool enterFrame(int frame);
+    void applyState(int target);
+    void placeNew(int depth, const DepthState& s);
+    void startFrameSounds(int frame);
+    void runOwnScripts();
 
     const SpriteDef* timeline_ = nullptr;
     int currentFrame_ = 1;
@@ -74,6 +93,8 @@ class MovieClip : public DisplayObjectContainer {
     bool scriptPending_ = false;                    // entered a frame whose script has not had its turn yet
     std::map<int, std::function<void()>> scripts_;  // 0-based index -> script
     std::vector<FieldSlot> fields_;
+    int scriptsRunning_ = 0;                             // own frame scripts running now (nested calls count)
+    std::vector<std::pair<int, Playback>> queuedGotos_;  // gotos its own script made, in order
 };
 
 }  // namespace rt

@@ -18,7 +18,8 @@ namespace rt {
 
 class Player {
   public:
-    explicit Player(std::shared_ptr<const Movie> movie, SoundOutput* output = nullptr);
+    explicit Player(std::shared_ptr<const Movie> movie, SoundOutput* output = nullptr,
+                    SoundLog soundLog = SoundLog::Keep);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -54,19 +55,16 @@ class Player {
     // Script errors caught at entry points, oldest first.
     const std::vector<std::string>& scriptErrors() const { return errors_; }
 
-    // Every goto, nextFrame and loop goes through here: `frame` is 1-based and clamped to 1..last.
-    enum class Playback { Play, Stop };
-    void gotoFrame(MovieClip& clip, int frame, Playback playback);
-    // Runs a script or handler as an entry point: a null-reference error ends it and is recorded.
+    // Makes an instance of a character of the movie, as a timeline places it (null for fonts, sounds and
+    // ids the movie does not have). A clip shows nothing until it enters its first frame.
+    std::shared_ptr<DisplayObject> instantiate(CharacterId id);
+    // Runs a script or handler as an entry point, in an EntryScope of this player: a null-reference error
+    // ends it and is recorded.
     void runEntry(const std::function<void()>& fn);
     // Starts a sound defined in the movie.
     void startSound(CharacterId id, int loops);
 
-    // The player whose scripts are running (the platform's global functions act on it).
-    static Player* current();
-
   private:
-    friend class MovieClip;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::shared_ptr<const Movie> movie_;
@@ -80,7 +78,24 @@ class Player {
     std::vector<std::string> errors_;
 };
 
-// The platform's global timing functions, for the game's scripts (they act on the current player).
+// The player whose entry point is running, for what the platform offers as global functions
+// (setInterval, clearInterval, SoundMixer.stopAll). runEntry opens one around every script, handler and
+// interval callback; scopes nest, and closing one restores the one before. Outside every scope the
+// global functions do nothing.
+class EntryScope {
+  public:
+    explicit EntryScope(Player& player);
+    ~EntryScope();
+    EntryScope(const EntryScope&) = delete;
+    EntryScope& operator=(const EntryScope&) = delete;
+    // The player of the innermost open scope, or null.
+    static Player* player();
+
+  private:
+    Player* previous_;
+};
+
+// The platform's global timing functions, for the game's scripts (they act on the entry scope's player).
 uint32_t setInterval(std::function<void()> callback, double delayMs);
 void clearInterval(const Value& id);
 

@@ -1,5 +1,5 @@
-// Pointer input: the target under a point, button states and press sounds, and clicks that rise from
-// the target through its parents.
+// Pointer input: the target under a point, the pointer events a button is told of (the button keeps its
+// own state table and names its press sound), and clicks that rise from the target through its parents.
 #include "runtime/PlayerImpl.h"
 
 namespace rt {
@@ -18,60 +18,22 @@ InteractiveObject* Player::targetAt(Point stagePoint) {
     return target ? target : stage_.get();
 }
 
-namespace {
-
-// What a pointer event does to a button: its next state and whether the press sound plays. A touch goes
-// over and down at once, so the press sound plays on Press alone; sliding back onto a held button
-// shows it down again without a second click sound.
-struct Transition {
-    ButtonState next;
-    bool pressSound;
-};
-
-Transition transition(ButtonState now, ButtonEvent e) {
-    switch (e) {
-        case ButtonEvent::Press:
-            return {Down, true};
-        case ButtonEvent::DragOut:
-            return {Up, false};
-        case ButtonEvent::DragIn:
-            return {Down, false};
-        case ButtonEvent::Release:
-            return {Up, false};
-        case ButtonEvent::RollOver:
-            return {now == Up ? Over : now, false};
-        case ButtonEvent::RollOut:
-            return {now == Over ? Up : now, false};
-    }
-    return {now, false};
-}
-
-}  // namespace
-
 void Player::Impl::buttonEvent(DisplayObject* obj, ButtonEvent e) {
     auto* b = dynamic_cast<SimpleButton*>(obj);
     if (!b) return;
-    Transition t = transition(b->state_, e);
-    b->state_ = t.next;
-    if (t.pressSound)
-        if (auto* def = b->buttonDef(); def && def->pressSound) p.startSound(def->pressSound, 1);
+    if (CharacterId sound = b->handle(e)) p.startSound(sound, 1);
 }
 
 void Player::pointerDown(Point pt) {
-    Impl::makeCurrent(this);
     InteractiveObject* t = targetAt(pt);
     impl_->pressed = t->weak_from_this();
     impl_->buttonEvent(t, ButtonEvent::Press);
 }
 
 void Player::pointerMove(Point pt) {
-    Impl::makeCurrent(this);
     InteractiveObject* t = targetAt(pt);
     if (auto pressed = impl_->pressed.lock()) {
-        auto* button = dynamic_cast<SimpleButton*>(pressed.get());
-        bool over = pressed.get() == t;
-        if (button && over != (button->state() == Down))
-            impl_->buttonEvent(button, over ? ButtonEvent::DragIn : ButtonEvent::DragOut);
+        impl_->buttonEvent(pressed.get(), pressed.get() == t ? ButtonEvent::DragIn : ButtonEvent::DragOut);
         return;
     }
     auto hovered = impl_->hovered.lock();
@@ -81,7 +43,6 @@ void Player::pointerMove(Point pt) {
 }
 
 void Player::pointerUp(Point pt) {
-    Impl::makeCurrent(this);
     InteractiveObject* t = targetAt(pt);
     auto pressed = impl_->pressed.lock();
     impl_->pressed.reset();

@@ -15,14 +15,14 @@ bool Mixer::start(const SoundDef& sound, int loops, double nowMs, uint64_t step)
     if (playing_.size() >= kMaxPlaying) return false;
     int times = std::max(1, loops);
     playing_.push_back({sound.name, nowMs + sound.durationMs() * times});
-    log_.push_back({step, SoundEvent::Kind::Start, sound.name});
+    if (keepLog_) log_.push_back({step, SoundEvent::Kind::Start, sound.name});
     if (output_) output_->start(sound, times);
     return true;
 }
 
-void Mixer::stopAll(double nowMs, uint64_t step) {
+void Mixer::stopAll(uint64_t step) {
     playing_.clear();
-    log_.push_back({step, SoundEvent::Kind::StopAll, {}});
+    if (keepLog_) log_.push_back({step, SoundEvent::Kind::StopAll, {}});
     if (output_) output_->stopAll();
 }
 
@@ -34,7 +34,7 @@ std::vector<std::string> Mixer::playing(double nowMs) const {
 }
 
 void SoundMixer::stopAll() {
-    if (Player* p = Player::current()) p->mixer().stopAll(p->timeMs(), p->stepCount());
+    if (Player* p = EntryScope::player()) p->mixer().stopAll(p->stepCount());
 }
 
 }  // namespace rt

@@ -25,14 +25,20 @@ struct SoundEvent {
     std::string name;  // the sound's name for Start
 };
 
+// Whether the mixer logs the sounds it starts and stops. The replay tool and the tests read the log; the
+// window app keeps none, so its memory stays flat however long it plays.
+enum class SoundLog { Keep, Off };
+
 class Mixer {
   public:
     static constexpr std::size_t kMaxPlaying = 32;
 
+    explicit Mixer(SoundLog log = SoundLog::Keep) : keepLog_(log == SoundLog::Keep) {}
+
     void setOutput(SoundOutput* out) { output_ = out; }
     // Starts a sound; refused (false) while 32 are playing.
     bool start(const SoundDef& sound, int loops, double nowMs, uint64_t step);
-    void stopAll(double nowMs, uint64_t step);
+    void stopAll(uint64_t step);
     // Names of the sounds still playing at `nowMs`, oldest first.
     std::vector<std::string> playing(double nowMs) const;
     const std::vector<SoundEvent>& log() const { return log_; }
@@ -46,12 +52,13 @@ class Mixer {
     void expire(double nowMs);
     SoundOutput* output_ = nullptr;
     std::vector<Playing> playing_;
+    bool keepLog_;
     std::vector<SoundEvent> log_;
 };
 
 // The platform's sound mixer as the game's scripts see it.
 struct SoundMixer {
-    // Removes every playing sound at once, looping music included (acts on the current player).
+    // Removes every playing sound at once, looping music included (acts on the entry scope's player).
     static void stopAll();
 };
 

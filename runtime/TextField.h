@@ -17,7 +17,6 @@ class TextField : public InteractiveObject {
     bool hitsSelf(Point local) const override { return localBounds().contains(local); }
 
   private:
-    friend class Player;
     std::string text_;
 };
 

@@ -18,6 +18,7 @@ std::shared_ptr<rt::Movie> emptyMovie() {
 TEST(Intervals, FireOnEveryThirdStepAndNeverCatchUp) {
     rt::Player p(emptyMovie());
     p.start();
+    rt::EntryScope script(p);  // the calls below stand for a script's
     std::vector<uint64_t> fired;
     p.setInputTime(0);
     uint32_t id = rt::setInterval([&] { fired.push_back(p.stepCount()); }, 100);
@@ -37,6 +38,7 @@ TEST(Intervals, FireOnEveryThirdStepAndNeverCatchUp) {
 TEST(Intervals, ACallbackCanClearItselfOrAnotherDueInTheSameStep) {
     rt::Player p(emptyMovie());
     p.start();
+    rt::EntryScope script(p);  // the calls below stand for a script's
     int first = 0, second = 0;
     uint32_t b = 0;
     uint32_t a = rt::setInterval(
@@ -53,6 +55,39 @@ TEST(Intervals, ACallbackCanClearItselfOrAnotherDueInTheSameStep) {
     EXPECT_EQ(p.intervals().running(), 0u);
     rt::clearInterval(rt::Value());      // undefined: nothing
     rt::clearInterval(rt::Value(77.0));  // not running: nothing
+}
+
+// The global functions act on the player whose entry point runs: scopes nest and the outer one comes
+// back; a listener runs on its target's own player whichever entry point dispatched it; outside every
+// entry point the functions do nothing.
+TEST(EntryScopes, GlobalFunctionsActOnThePlayerWhoseEntryPointRuns) {
+    rt::Player a(emptyMovie()), b(emptyMovie());
+    a.start();
+    b.start();
+    EXPECT_EQ(rt::setInterval([] {}, 100), 0u);
+    rt::SoundMixer::stopAll();
+
+    a.runEntry([&] {
+        rt::setInterval([] {}, 100);
+        b.runEntry([&] {
+            rt::setInterval([] {}, 100);
+            rt::SoundMixer::stopAll();
+        });
+        rt::setInterval([] {}, 100);
+    });
+    EXPECT_EQ(a.intervals().running(), 2u);
+    EXPECT_EQ(b.intervals().running(), 1u);
+    EXPECT_TRUE(a.mixer().log().empty());
+    EXPECT_EQ(b.mixer().log().size(), 1u);
+
+    rt::MovieClip& bMain = *b.mainTimeline();
+    bMain.addEventListener(rt::MouseEvent::CLICK, rt::Listener::fromFunction(&bMain, [](rt::Event&) {
+                               rt::setInterval([] {}, 100);
+                           }));
+    rt::MouseEvent click(rt::MouseEvent::CLICK);
+    a.runEntry([&] { bMain.dispatchEventHere(click); });
+    EXPECT_EQ(a.intervals().running(), 2u);
+    EXPECT_EQ(b.intervals().running(), 2u);
 }
 
 TEST(FrameClock, LateStepsAreRunUntilTheLagPassesTwoFrames) {
@@ -97,7 +132,7 @@ TEST(Sounds, AtMost32PlayAtOnceAndLoopCountsZeroAndOnePlayOnce) {
     for (int i = 0; i < 32; ++i) EXPECT_TRUE(mixer.start(s, 1, 0, 0));
     EXPECT_FALSE(mixer.start(s, 1, 0, 0)) << "the 33rd is refused";
     EXPECT_EQ(mixer.playing(500).size(), 32u);
-    mixer.stopAll(500, 1);
+    mixer.stopAll(1);
     EXPECT_TRUE(mixer.playing(500).empty());
     EXPECT_TRUE(mixer.start(s, 0, 1000, 2));
     EXPECT_TRUE(mixer.start(s, 3, 1000, 2));
@@ -105,6 +140,30 @@ TEST(Sounds, AtMost32PlayAtOnceAndLoopCountsZeroAndOnePlayOnce) {
     EXPECT_EQ(mixer.playing(2000).size(), 1u) << "loop count 0 plays once";
     EXPECT_EQ(mixer.playing(3999).size(), 1u);
     EXPECT_EQ(mixer.playing(4000).size(), 0u);
+}
+
+// Without a log the mixer keeps the same rules and drives its output the same way; only the log stays
+// empty, however many sounds start.
+TEST(Sounds, AMixerWithoutLogPlaysAlikeAndRecordsNothing) {
+    struct Output : rt::SoundOutput {
+        int starts = 0, stops = 0;
+        void start(const rt::SoundDef&, int) override { ++starts; }
+        void stopAll() override { ++stops; }
+    };
+    auto s = sound("click", 1.0);
+    for (rt::SoundLog kind : {rt::SoundLog::Keep, rt::SoundLog::Off}) {
+        const bool keep = kind == rt::SoundLog::Keep;
+        rt::Mixer mixer(kind);
+        Output out;
+        mixer.setOutput(&out);
+        for (int i = 0; i < 40; ++i) mixer.start(s, 1, 0, 0);
+        mixer.stopAll(1);
+        EXPECT_TRUE(mixer.start(s, 1, 0, 2));
+        EXPECT_EQ(out.starts, 33) << "keep " << keep << ": 32 at once, then one after the stop";
+        EXPECT_EQ(out.stops, 1);
+        EXPECT_EQ(mixer.playing(500), std::vector<std::string>{"click"});
+        EXPECT_EQ(mixer.log().size(), keep ? 34u : 0u);
+    }
 }
 
 TEST(Numbers, ConvertAsTheStandardConversionDoes) {

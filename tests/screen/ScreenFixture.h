@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-#include "movie/Build.h"
 #include "runtime/Movie.h"
 #include "tests/common/BuiltMovie.h"
 #include "tests/common/RectChecks.h"
+#include "runtime/TimelineState.h"
 
 namespace screen_test {
 
@@ -22,8 +22,8 @@ using testkit::expectRectNear;
 using testkit::sprite;
 
 // What a timeline shows on a frame, replayed from frame 1.
-using movie::DepthState;
-using movie::depthsAt;
+using rt::DepthState;
+using rt::depthsAt;
 
 // The area a character covers in its own coordinates when it appears: a button's up state, a clip's
 // first frame, a text field's box.

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "movie/Build.h"
 #include "SubjectsMovie.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
 #include "tests/common/RectChecks.h"
+#include "runtime/TimelineState.h"
 
 namespace {
 using namespace movie::ids;
-using movie::depthsAt;
+using rt::depthsAt;
 
 using subjects_test::subjectsMovie;
 using testkit::expectRectNear;

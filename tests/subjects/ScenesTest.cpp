@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "movie/Build.h"
 #include "SubjectsMovie.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
+#include "runtime/TimelineState.h"
 
 namespace {
 using namespace movie::ids;
-using movie::depthsAt;
+using rt::depthsAt;
 
 using subjects_test::scenesMovie;
 
