@@ -48,7 +48,8 @@ int play(const app::Options& options) {
     int status = 0;
     try {
         auto movie = morvenda_fla::makeMovie();
-        app::Window window(kTitle, {int(320 * options.scale + 0.5), int(480 * options.scale + 0.5)});
+        const app::Size stage{movie->width, movie->height};
+        app::Window window(kTitle, {int(stage.w * options.scale + 0.5), int(stage.h * options.scale + 0.5)}, stage);
         std::unique_ptr<app::MixerOutput> sound = app::MixerOutput::open();
         render::Renderer renderer(*movie);
         rt::Player player(movie, sound.get());

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "render/Damage.h"
 #include "render/Leaf.h"
 #include "render/RasterCache.h"
 #include "render/Resources.h"
@@ -45,8 +47,19 @@ class FrameDrawer {
 public:
     FrameDrawer(const rt::Movie& movie, Resources::Source assets);
 
-    // Draws the stage into `cr` with `base` mapping stage pixels to the output's.
-    void drawStage(cairo_t* cr, const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view);
+    // Draws the stage into `cr` with `base` mapping stage pixels to the output's; `view` is what of the
+    // output can show. Only drawings that reach `cull` are drawn (the context is clipped to it or less).
+    void drawStage(cairo_t* cr, const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view,
+                   const rt::Rect& cull);
+
+    // Walks the display list and notes every drawing that shows in `view` with what decides its pixels
+    // (definition, text, morph ratio, full placement, colour, masks over it) and its device pixels. Returns
+    // the places that differ from the previous survey: old and new places of drawings that appeared,
+    // went, changed or changed their order. The first survey after a new scale returns nothing useful: the
+    // caller draws everything then.
+    std::vector<PixelRect> survey(const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view);
+    // Forgets the last survey, so that the next one finds everything new.
+    void forgetSurvey() { seen_.clear(); }
     void setCaching(bool on);
     // Rasters are made for one output scale; a new scale drops them all.
     void setScale(double scale);
@@ -60,6 +73,18 @@ private:
         int still = 0;   // clips: frames in a row with the same content and placement
         uint64_t seen = 0;
     };
+
+    // What one drawing looked like at the last survey.
+    struct Seen {
+        std::size_t look = 0;  // what decides its pixels, hashed
+        PixelBox box;          // its device pixels, within the view
+        uint32_t order = 0;    // its place in the drawing order
+    };
+    void surveyObject(const rt::DisplayObject& o, const rt::Affine& parent, const rt::ColorTransform& parentCt,
+                      std::size_t masks);
+    std::size_t maskLook(const rt::DisplayObject& mask, const rt::Affine& parent);
+    // The leaf's bounds in its own coordinates, remembered per definition (and text, for fields).
+    rt::Rect leafBounds(const rt::DisplayObject& o, const Leaf& leaf);
 
     void drawObject(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& parent,
                     const rt::ColorTransform& parentCt);
@@ -75,7 +100,7 @@ private:
                     const rt::Rect& local);
     bool drawCached(cairo_t* cr, const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
                     const SplitColour& s, const rt::Rect& local);
-    cairo_surface_t* rasterise(const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour,
+    SurfacePtr rasterise(const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour,
                                const PixelBox& box);
     void blit(cairo_t* cr, const Raster& r, double x, double y, double alpha);
     bool worthKeeping(const PixelBox& box) const;
@@ -95,9 +120,22 @@ private:
     bool caching_ = true;
     double scale_ = 0;
     rt::Rect view_;  // what can show, in the device space being drawn into
+    rt::Rect cull_;  // what is being drawn now: the view, or the changed part of it
     uint64_t frame_ = 0;
     std::unordered_map<const rt::DisplayObject*, Track> tracks_;
     std::unordered_map<const rt::DisplayObject*, std::size_t> signatures_;  // this frame's, of clips
+
+    // Surveys: the last one by object, and the one being made.
+    std::unordered_map<const rt::DisplayObject*, Seen> seen_;
+    std::vector<std::pair<const rt::DisplayObject*, Seen>> now_;
+    PixelBox surveyView_;
+    struct FieldBounds {
+        const rt::EditTextDef* def = nullptr;
+        std::string text;
+        rt::Rect bounds;
+    };
+    std::unordered_map<const void*, rt::Rect> defBounds_;
+    std::unordered_map<const rt::DisplayObject*, FieldBounds> fieldBounds_;
 };
 
 }  // namespace render

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "render/Damage.h"
+#include "render/Letterbox.h"
 #include "runtime/DisplayList.h"
 #include "runtime/Movie.h"
 
@@ -30,16 +32,19 @@ public:
     // Draws `stage` into `target` (an image surface), filling all of it: letterbox bars in black, the stage
     // centred.
     void draw(rt::Stage& stage, cairo_surface_t* target);
-    // Writes the stage drawn at `scale` (320*scale by 480*scale pixels) as a PNG; false on failure.
+    // Brings `target`, which holds this renderer's last drawing (by draw or drawChanges) and nothing drawn
+    // since, up to date with `stage`: redraws only the places where the stage changed. Returns the
+    // rectangles redrawn, none when nothing changed; a target of another size, or a new letterbox, is drawn
+    // whole. The result equals draw's, but for at most one level per channel where anti-aliasing meets a
+    // rectangle's edge.
+    std::vector<PixelRect> drawChanges(rt::Stage& stage, cairo_surface_t* target);
+    // Writes the stage drawn at `scale` (the stage's size times `scale`) as a PNG; false on failure.
     bool writePng(rt::Stage& stage, const std::string& path, double scale);
     // Turns caching off (a full redraw each frame), to compare both ways in the benchmarks.
     void setCaching(bool on);
 
     // The stage's place in an output of the given size: its scale and its top-left corner in pixels.
-    struct Viewport {
-        double scale = 1, x = 0, y = 0;
-    };
-    Viewport viewport(int width, int height) const;
+    Letterbox viewport(int width, int height) const;
 
     struct CacheStats {
         uint64_t hits = 0, misses = 0;  // raster look-ups since the renderer was made

@@ -1,18 +1,26 @@
 // The window front end as a program: without a display it says so and fails cleanly; on a virtual
-// display it runs, and quits cleanly after its frame count or when asked to end.
+// display it runs, and quits cleanly after its frame count or when asked to end. The window itself,
+// driven in this process: resized to any size with each render driver, it keeps drawing a capped picture.
+#include <SDL.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "Process.h"
+#include "app/Window.h"
+#include "game/Game.h"
+#include "render/Renderer.h"
+#include "runtime/Player.h"
 
 extern char** environ;
 
@@ -106,6 +114,95 @@ TEST_F(FrontEndOnVirtualDisplay, EndsCleanlyWhenTerminated) {
     ASSERT_TRUE(r) << "did not end after SIGTERM";
     EXPECT_EQ(r->signal, 0) << r->err;
     EXPECT_EQ(r->exitCode, 0) << r->err;
+}
+
+TEST(PictureLayout, FollowsTheLetterboxUpToTheCap) {
+    struct Case {
+        const char* name;
+        app::Size drawable, maxTexture;
+        SDL_Rect place;
+        app::Size picture;
+    };
+    const Case cases[] = {
+        {"exact fit", {640, 960}, {0, 0}, {0, 0, 640, 960}, {640, 960}},
+        {"bars left and right", {1000, 480}, {0, 0}, {340, 0, 320, 480}, {320, 480}},
+        {"odd size rounds to whole pixels", {321, 481}, {0, 0}, {0, 0, 321, 481}, {321, 481}},
+        {"a 4K display's height is still drawn in full", {3840, 2160}, {0, 0}, {1200, 0, 1440, 2160}, {1440, 2160}},
+        {"above the cap the picture is scaled up", {2560, 3840}, {0, 0}, {0, 0, 2560, 3840}, {1440, 2160}},
+        {"the largest window", {32767, 32767}, {0, 0}, {5461, 0, 21845, 32767}, {1440, 2160}},
+        {"the texture limit comes first", {2560, 3840}, {1024, 1024}, {0, 0, 2560, 3840}, {682, 1024}},
+        {"an empty drawable", {0, 0}, {0, 0}, {0, 0, 1, 1}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        auto l = app::PictureLayout::of(c.drawable, {320, 480}, app::kMaxPictureSide, c.maxTexture);
+        EXPECT_EQ(l.place.x, c.place.x) << c.name;
+        EXPECT_EQ(l.place.y, c.place.y) << c.name;
+        EXPECT_EQ(l.place.w, c.place.w) << c.name;
+        EXPECT_EQ(l.place.h, c.place.h) << c.name;
+        EXPECT_EQ(l.picture.w, c.picture.w) << c.name;
+        EXPECT_EQ(l.picture.h, c.picture.h) << c.name;
+    }
+}
+
+// Opens the real window on the virtual display with the render drivers SDL offers here, resizes it from
+// the smallest to the largest size X allows, and draws the game at each: no size ends the game, and the
+// picture stays within the cap and the driver's texture limit.
+TEST_F(FrontEndOnVirtualDisplay, AnyWindowSizeWithAnyRenderDriverKeepsDrawing) {
+    setenv("DISPLAY", x_.display().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0) drivers.push_back(info.name);
+    }
+    // The game's own choice, and one driver that draws with a graphics library if there is one (on a
+    // virtual display they all render on the processor, slowly and with much memory at the largest size).
+    std::stable_partition(drivers.begin(), drivers.end(), [](const std::string& d) { return d == "software"; });
+    if (drivers.size() > 2) drivers.resize(2);
+    SDL_Quit();
+    auto movie = morvenda_fla::makeMovie();
+    const app::Size stage{movie->width, movie->height};
+    const app::Size sizes[] = {{320, 480}, {640, 960}, {1440, 2160}, {2560, 3840}, {32767, 32767}, {1, 1}};
+    for (const auto& driver : drivers) {
+        setenv("SDL_RENDER_DRIVER", driver.c_str(), 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        {
+            std::optional<app::Window> window;
+            try {
+                window.emplace("resize test", app::Size{320, 480}, stage);
+            } catch (const app::WindowError& e) {
+                // A driver this display cannot serve at all (no GL here) is not a resize failure.
+                std::printf("render driver %s not usable here: %s\n", driver.c_str(), e.what());
+            }
+            if (window) {
+                render::Renderer renderer(*movie);
+                rt::Player player(movie, nullptr);
+                player.start(0);
+                for (app::Size size : sizes) {
+                    std::printf("%s: to %dx%d\n", driver.c_str(), size.w, size.h);
+                    std::fflush(stdout);
+                    SDL_SetWindowSize(window->sdlWindow(), size.w, size.h);
+                    SDL_PumpEvents();
+                    EXPECT_NO_THROW(window->resized()) << driver << " at " << size.w << "x" << size.h;
+                    player.stepFrames(3);
+                    EXPECT_NO_THROW(window->present(renderer, player.stage())) << driver;
+                    const auto& l = window->layout();
+                    EXPECT_LE(std::max(l.picture.w, l.picture.h), app::kMaxPictureSide) << driver;
+                    rusage usage{};
+                    getrusage(RUSAGE_SELF, &usage);
+                    app::Size now = window->drawableSize();
+                    std::printf("%s: window %dx%d, drawable %dx%d, picture %dx%d, peak memory so far %.1f MB\n",
+                                driver.c_str(), size.w, size.h, now.w, now.h, l.picture.w, l.picture.h,
+                                usage.ru_maxrss / 1024.0);
+                    std::fflush(stdout);
+                }
+            }
+        }
+        SDL_Quit();
+    }
+    unsetenv("SDL_RENDER_DRIVER");
 }
 
 }  // namespace
