@@ -30,19 +30,18 @@ struct Renderer::Impl {
             cull.include(rt::Rect{double(r.x), double(r.y), double(r.x + r.w), double(r.y + r.h)});
         }
         cairo_clip(cr);
+        // Black everywhere (the bars), then the stage's background over it, then its drawings. The rectangles
+        // are whole pixels, so the black replaces whatever was there and a pixel the stage's edge crosses
+        // comes out the same however often it is redrawn.
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        // Black bars beside or above and below the stage, then the stage's background under its drawings.
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_rectangle(cr, 0, 0, w, h);
-        cairo_rectangle(cr, view.xmin, view.ymin, view.width(), view.height());
         cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_fill(cr);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cairo_rectangle(cr, view.xmin, view.ymin, view.width(), view.height());
         cairo_clip(cr);
         rt::RGBA bg = movie.background;
         cairo_set_source_rgb(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0);
         cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cull = {std::max(cull.xmin, view.xmin), std::max(cull.ymin, view.ymin), std::min(cull.xmax, view.xmax),
                 std::min(cull.ymax, view.ymax)};
         drawer.drawStage(cr, stage, v.affine(), view, cull);
