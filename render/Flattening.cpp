@@ -63,28 +63,31 @@ rt::Rect FrameDrawer::deviceBounds(const rt::DisplayObject& o, const rt::Affine&
     return r;
 }
 
-// Copies the clip's raster, making it once the clip has held still long enough; false when the clip is
-// to be drawn child by child this frame. A clip with an opacity below one is never flattened: its
-// children fade one by one, each showing through the others.
-//
+// The keys of the clip's rasters: what the clip holds and its linear map, colours and sub-pixel phase.
 // What the clip holds decides when it is still, not where it stands: a still clip that moves (a subject's
 // drawing crossing the stage, a row of the film strip) is copied from its raster at each new whole-pixel
 // place, and rasterised again only for a sub-pixel phase it has not stood at yet. Such a raster holds all
 // of the clip. A clip too large for that keeps only what lies in the view, and serves that one place.
-bool FrameDrawer::drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& m,
-                                const rt::ColorTransform& ct) {
+FrameDrawer::ClipKeys FrameDrawer::clipKeys(const rt::DisplayObject& o, const rt::Affine& m, const SplitColour& s) {
+    SubPixel at = SubPixel::of(m);
+    ClipKeys k;
+    k.whole = {&o, {}, m.a, m.b, m.c, m.d, at.qx, at.qy, s.colour, signature(o)};
+    k.here = k.whole;
+    mix(k.here.content, std::hash<double>()(at.x));
+    mix(k.here.content, std::hash<double>()(at.y));
+    mix(k.here.content, 0x7669);
+    return k;
+}
+
+// Chooses, when the frame is surveyed, whether the clip is copied whole from a raster: once it has held
+// still long enough. A clip with an opacity below one is never flattened: its children fade one by one,
+// each showing through the others.
+bool FrameDrawer::chooseFlattened(const rt::DisplayObject& o, const rt::Affine& m, const rt::ColorTransform& ct) {
     SplitColour s = splitColour(ct);
     if (s.alpha < 1) return false;
-    SubPixel at = SubPixel::of(m);
-    const std::size_t content = signature(o);
-    RasterKey whole{&o, {}, m.a, m.b, m.c, m.d, at.qx, at.qy, s.colour, content};
-    RasterKey here = whole;
-    mix(here.content, std::hash<double>()(at.x));
-    mix(here.content, std::hash<double>()(at.y));
-    mix(here.content, 0x7669);
-
+    ClipKeys keys = clipKeys(o, m, s);
     // Still means the same content under the same linear map and colours, wherever it stands.
-    RasterKey still = whole;
+    RasterKey still = keys.whole;
     still.qx = still.qy = 0;
     std::size_t h = RasterKeyHash()(still);
     Track& t = tracks_[&o];
@@ -96,16 +99,30 @@ bool FrameDrawer::drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const r
         t.misses = 0;
     }
     t.lastKey = h;
-    const Raster* r = cache_.find(whole);
-    if (!r) r = cache_.find(here);
-    if (r) {
+    if (cache_.find(keys.whole) || cache_.find(keys.here)) {
         t.misses = 0;
-        blit(cr, *r, at.x, at.y, 1);
         return true;
     }
     // A clip that keeps landing on new phases is drawn child by child rather than rasterised every frame.
     if (t.still < kStillFramesBeforeFlatten || t.misses >= kMissesBeforeChildren) return false;
     ++t.misses;
+    return true;
+}
+
+// Copies the clip's raster, making it first if needed; false when it cannot be made (the clip is then
+// drawn child by child). Everything in the raster is drawn directly, so that it comes out the same
+// whenever it is made.
+bool FrameDrawer::drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& m,
+                                const rt::ColorTransform& ct) {
+    SplitColour s = splitColour(ct);
+    SubPixel at = SubPixel::of(m);
+    ClipKeys keys = clipKeys(o, m, s);
+    const Raster* r = cache_.find(keys.whole);
+    if (!r) r = cache_.find(keys.here);
+    if (r) {
+        blit(cr, *r, at.x, at.y, 1);
+        return true;
+    }
     rt::Rect bounds = deviceBounds(o, m);
     if (bounds.isEmpty()) return false;
     // The box in the raster's own pixels, relative to the clip's whole-pixel position.
@@ -113,13 +130,13 @@ bool FrameDrawer::drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const r
         return PixelBox::around({b.xmin - at.x, b.ymin - at.y, b.xmax - at.x, b.ymax - at.y});
     };
     PixelBox box = relative(bounds);
-    const RasterKey* key = &whole;
+    const RasterKey* key = &keys.whole;
     if (!worthKeeping(box)) {
         bounds = {std::max(bounds.xmin, view_.xmin), std::max(bounds.ymin, view_.ymin),
                   std::min(bounds.xmax, view_.xmax), std::min(bounds.ymax, view_.ymax)};
         if (bounds.isEmpty()) return false;
         box = relative(bounds);
-        key = &here;
+        key = &keys.here;
         if (!worthKeeping(box)) return false;
     }
     SurfacePtr surface = makeImage(CAIRO_FORMAT_ARGB32, box.width(), box.height());
@@ -128,7 +145,9 @@ bool FrameDrawer::drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const r
         ContextPtr inner = makeContext(surface.get());
         rt::Rect outerView = view_, outerCull = cull_;
         view_ = cull_ = {0, 0, double(box.width()), double(box.height())};
+        inRaster_ = true;
         drawChildren(inner.get(), *childrenOf(o), rt::Affine::translate(-box.x0, -box.y0) * at.phase, ct);
+        inRaster_ = false;
         view_ = outerView;
         cull_ = outerCull;
     }

@@ -67,20 +67,23 @@ void FrameDrawer::setScale(double scale) {
 
 void FrameDrawer::drawStage(cairo_t* cr, const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view,
                             const rt::Rect& cull) {
-    ++frame_;
-    cache_.beginFrame();
-    forgetStaleTracks();
-    signatures_.clear();
     view_ = view;
     cull_ = cull;
     drawObject(cr, stage, base, {});
 }
 
 std::vector<PixelRect> FrameDrawer::survey(const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view) {
+    ++frame_;
+    cache_.beginFrame();
+    forgetStaleTracks();
+    signatures_.clear();
+    cachedLeaves_.clear();
+    flattened_.clear();
+    view_ = view;
     surveyView_ = {int(std::floor(view.xmin)), int(std::floor(view.ymin)), int(std::ceil(view.xmax)),
                    int(std::ceil(view.ymax))};
     now_.clear();
-    surveyObject(stage, base, {}, 0);
+    surveyObject(stage, base, {}, 0, 0);
 
     std::vector<PixelRect> damage;
     auto add = [&damage](const PixelBox& b) { damage.push_back({b.x0, b.y0, b.width(), b.height()}); };
@@ -108,7 +111,7 @@ std::vector<PixelRect> FrameDrawer::survey(const rt::Stage& stage, const rt::Aff
 }
 
 void FrameDrawer::surveyObject(const rt::DisplayObject& o, const rt::Affine& parent,
-                               const rt::ColorTransform& parentCt, std::size_t masks) {
+                               const rt::ColorTransform& parentCt, std::size_t masks, std::size_t flat) {
     rt::Affine m = parent * o.matrix().toAffine();
     rt::ColorTransform ct = parentCt * o.colorTransform();
     if (invisible(ct)) return;
@@ -117,11 +120,18 @@ void FrameDrawer::surveyObject(const rt::DisplayObject& o, const rt::Affine& par
         if (!leaf) return;
         rt::Rect local = leafBounds(o, *leaf);
         if (local.isEmpty()) return;
-        PixelBox b = PixelBox::around(m.apply(local));
+        rt::Rect device = m.apply(local);
+        PixelBox b = PixelBox::around(device);
         b = {std::max(b.x0, surveyView_.x0), std::max(b.y0, surveyView_.y0), std::min(b.x1, surveyView_.x1),
              std::min(b.y1, surveyView_.y1)};
         if (b.x1 <= b.x0 || b.y1 <= b.y0) return;  // nothing of it shows
+        // How it is drawn is part of its look: a raster and a direct drawing differ in their faint edges.
         std::size_t look = masks;
+        mix(look, flat);
+        if (!flat && chooseCached(o, *leaf, m, ct, local)) {
+            cachedLeaves_.insert(&o);
+            mix(look, 0xcac4e);
+        }
         mixLeaf(look, *leaf);
         mixAffine(look, m);
         for (int16_t v : {ct.rm, ct.gm, ct.bm, ct.am, ct.ra, ct.ga, ct.ba, ct.aa}) mix(look, std::size_t(uint16_t(v)));
@@ -130,6 +140,10 @@ void FrameDrawer::surveyObject(const rt::DisplayObject& o, const rt::Affine& par
     }
     const auto* kids = childrenOf(o);
     if (!kids) return;
+    if (!flat && caching_ && o.kind() != rt::DisplayKind::Stage && chooseFlattened(o, m, ct)) {
+        flattened_.insert(&o);
+        flat = std::hash<const void*>()(&o) | 1;
+    }
     // The masks among the children, as drawChildren applies them: each clips the siblings above it up to
     // its clip depth, so a mask's shape and place are part of every drawing it clips.
     std::vector<std::pair<const rt::DisplayObject*, std::size_t>> active;
@@ -142,7 +156,7 @@ void FrameDrawer::surveyObject(const rt::DisplayObject& o, const rt::Affine& par
         std::size_t under = masks;
         for (const auto& [mask, look] : active)
             if (child->depth() > mask->depth() && child->depth() <= mask->clipDepth()) mix(under, look);
-        surveyObject(*child, m, ct, under);
+        surveyObject(*child, m, ct, under, flat);
     }
 }
 
@@ -206,7 +220,7 @@ void FrameDrawer::drawObject(cairo_t* cr, const rt::DisplayObject& o, const rt::
             break;
         case rt::DisplayKind::Button:
         case rt::DisplayKind::Clip:
-            if (caching_ && drawFlattened(cr, o, m, ct)) break;
+            if (!inRaster_ && flattened_.count(&o) && drawFlattened(cr, o, m, ct)) break;
             drawChildren(cr, *childrenOf(o), m, ct);
             break;
         case rt::DisplayKind::Stage: drawChildren(cr, *childrenOf(o), m, ct); break;

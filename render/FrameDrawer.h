@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "render/Damage.h"
@@ -52,11 +53,13 @@ public:
     void drawStage(cairo_t* cr, const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view,
                    const rt::Rect& cull);
 
-    // Walks the display list and notes every drawing that shows in `view` with what decides its pixels
-    // (definition, text, morph ratio, full placement, colour, masks over it) and its device pixels. Returns
-    // the places that differ from the previous survey: old and new places of drawings that appeared,
-    // went, changed or changed their order. The first survey after a new scale returns nothing useful: the
-    // caller draws everything then.
+    // Starts a frame: walks the display list, chooses how each drawing is drawn (from a raster or
+    // directly, in a still clip's raster or on its own), and notes every drawing that shows in `view` with
+    // what decides its pixels (definition, text, morph ratio, full placement, colour, masks over it, the
+    // way it is drawn) and its device pixels. Returns the places that differ from the previous survey: old
+    // and new places of drawings that appeared, went, changed or changed their order. drawStage draws the
+    // frame surveyed last; the first survey after a new scale returns nothing useful, the caller draws
+    // everything then.
     std::vector<PixelRect> survey(const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view);
     // Forgets the last survey, so that the next one finds everything new.
     void forgetSurvey() { seen_.clear(); }
@@ -80,8 +83,9 @@ private:
         PixelBox box;          // its device pixels, within the view
         uint32_t order = 0;    // its place in the drawing order
     };
+    // `flat`: the clip whose raster this object is drawn in, hashed, or 0.
     void surveyObject(const rt::DisplayObject& o, const rt::Affine& parent, const rt::ColorTransform& parentCt,
-                      std::size_t masks);
+                      std::size_t masks, std::size_t flat);
     std::size_t maskLook(const rt::DisplayObject& mask, const rt::Affine& parent);
     // The leaf's bounds in its own coordinates, remembered per definition (and text, for fields).
     rt::Rect leafBounds(const rt::DisplayObject& o, const Leaf& leaf);
@@ -98,14 +102,23 @@ private:
                   const rt::ColorTransform& ct);
     void drawDirect(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& ct,
                     const rt::Rect& local);
-    bool drawCached(cairo_t* cr, const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
-                    const SplitColour& s, const rt::Rect& local);
+    // Whether the leaf is drawn from a raster this frame (chosen by the survey).
+    bool chooseCached(const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& ct,
+                      const rt::Rect& local);
+    static RasterKey leafKey(const Leaf& leaf, const rt::Affine& m, const SubPixel& at, const SplitColour& s);
+    bool drawCached(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const SplitColour& s, const rt::Rect& local);
     SurfacePtr rasterise(const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour,
                                const PixelBox& box);
     void blit(cairo_t* cr, const Raster& r, double x, double y, double alpha);
     bool worthKeeping(const PixelBox& box) const;
 
     // Still clips (Flattening.cpp).
+    // Whether the clip is drawn as one raster this frame (chosen by the survey).
+    bool chooseFlattened(const rt::DisplayObject& o, const rt::Affine& m, const rt::ColorTransform& ct);
+    struct ClipKeys {
+        RasterKey whole, here;  // a raster of all of the clip, or of what showed of it at this very place
+    };
+    ClipKeys clipKeys(const rt::DisplayObject& o, const rt::Affine& m, const SplitColour& s);
     bool drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& m, const rt::ColorTransform& ct);
     std::size_t signature(const rt::DisplayObject& o);
     rt::Rect deviceBounds(const rt::DisplayObject& o, const rt::Affine& m);
@@ -121,6 +134,9 @@ private:
     double scale_ = 0;
     rt::Rect view_;  // what can show, in the device space being drawn into
     rt::Rect cull_;  // what is being drawn now: the view, or the changed part of it
+    bool inRaster_ = false;  // drawing a still clip's raster: everything in it is drawn directly
+    // The survey's choices for this frame.
+    std::unordered_set<const rt::DisplayObject*> cachedLeaves_, flattened_;
     uint64_t frame_ = 0;
     std::unordered_map<const rt::DisplayObject*, Track> tracks_;
     std::unordered_map<const rt::DisplayObject*, std::size_t> signatures_;  // this frame's, of clips

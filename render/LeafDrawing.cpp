@@ -18,10 +18,36 @@ void FrameDrawer::drawLeaf(cairo_t* cr, const rt::DisplayObject& o, const Leaf& 
                               const rt::ColorTransform& ct) {
     rt::Rect local = leafBounds(o, leaf);
     if (local.isEmpty() || !m.apply(local).intersects(cull_)) return;  // nothing of it shows or is drawn now
-    SplitColour s = splitColour(ct);
-    bool cacheable = caching_ && leaf.kind() != Leaf::Kind::Morph && !LeafPainter::isSimple(leaf);
-    if (cacheable && drawCached(cr, o, leaf, m, s, local)) return;
+    if (!inRaster_ && cachedLeaves_.count(&o) && drawCached(cr, leaf, m, splitColour(ct), local)) return;
     drawDirect(cr, leaf, m, ct, local);
+}
+
+RasterKey FrameDrawer::leafKey(const Leaf& leaf, const rt::Affine& m, const SubPixel& at, const SplitColour& s) {
+    return {leaf.identity(), leaf.text ? *leaf.text : std::string(), m.a, m.b, m.c, m.d, at.qx, at.qy, s.colour};
+}
+
+// Chooses, when the frame is surveyed, whether the leaf is copied from its raster for its linear map and
+// sub-pixel phase. A leaf whose raster is missing gets one made when it is drawn, unless its key keeps
+// changing (it zooms or turns) or the raster would be too big.
+bool FrameDrawer::chooseCached(const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
+                               const rt::ColorTransform& ct, const rt::Rect& local) {
+    if (!caching_ || leaf.kind() == Leaf::Kind::Morph || LeafPainter::isSimple(leaf)) return false;
+    SplitColour s = splitColour(ct);
+    SubPixel at = SubPixel::of(m);
+    RasterKey key = leafKey(leaf, m, at, s);
+    Track& t = tracks_[&o];
+    t.seen = frame_;
+    std::size_t h = RasterKeyHash()(key);
+    if (cache_.find(key)) {  // also marks the raster as in use, whether or not the leaf is drawn this frame
+        t.misses = 0;
+        t.lastKey = h;
+        return true;
+    }
+    bool holdsStill = t.lastKey == h;
+    t.lastKey = h;
+    if (t.misses >= kMissesBeforeDirect && !holdsStill) return false;
+    ++t.misses;
+    return worthKeeping(PixelBox::around(at.phase.apply(local)));
 }
 
 // Draws the leaf straight into the output. An opacity below one needs the drawing composited as a layer,
@@ -52,29 +78,18 @@ void FrameDrawer::drawDirect(cairo_t* cr, const Leaf& leaf, const rt::Affine& m,
 }
 
 // Copies the leaf's raster for its linear map and sub-pixel phase, making it first if needed; false when
-// the leaf is better drawn directly this time.
-bool FrameDrawer::drawCached(cairo_t* cr, const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
-                                const SplitColour& s, const rt::Rect& local) {
+// it cannot be made.
+bool FrameDrawer::drawCached(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const SplitColour& s,
+                             const rt::Rect& local) {
     SubPixel at = SubPixel::of(m);
-    RasterKey key{leaf.identity(), leaf.text ? *leaf.text : std::string(), m.a, m.b, m.c, m.d, at.qx, at.qy, s.colour};
+    RasterKey key = leafKey(leaf, m, at, s);
     const Raster* r = cache_.find(key);
-    Track& t = tracks_[&o];
-    t.seen = frame_;
-    std::size_t h = RasterKeyHash()(key);
     if (!r) {
-        bool holdsStill = t.lastKey == h;
-        t.lastKey = h;
-        if (t.misses >= kMissesBeforeDirect && !holdsStill) return false;
-        ++t.misses;
         PixelBox box = PixelBox::around(at.phase.apply(local));
-        if (!worthKeeping(box)) return false;
         SurfacePtr surface = rasterise(leaf, at.phase, s.colour, box);
         if (!surface) return false;
         r = cache_.insert(key, Raster{std::move(surface), box.x0, box.y0});
         if (!r) return false;
-    } else {
-        t.misses = 0;
-        t.lastKey = h;
     }
     blit(cr, *r, at.x, at.y, s.alpha);
     return true;

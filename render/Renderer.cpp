@@ -24,27 +24,28 @@ struct Renderer::Impl {
         if (survey) drawer.survey(stage, v.affine(), view);
         ContextPtr owner = makeContext(target);
         cairo_t* cr = owner.get();
-        rt::Rect cull = rt::Rect::empty();
+        // One rectangle at a time: cairo draws some things a level or two differently under a clip of
+        // several rectangles than under one, and a part drawn again must match the whole drawn at once.
         for (const PixelRect& r : rects) {
+            SavedState saved(cr);
             cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-            cull.include(rt::Rect{double(r.x), double(r.y), double(r.x + r.w), double(r.y + r.h)});
+            cairo_clip(cr);
+            // Black everywhere (the bars), then the stage's background over it, then its drawings. The
+            // rectangle is whole pixels, so the black replaces whatever was there and a pixel the stage's
+            // edge crosses comes out the same however often it is redrawn.
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_rectangle(cr, view.xmin, view.ymin, view.width(), view.height());
+            cairo_clip(cr);
+            rt::RGBA bg = movie.background;
+            cairo_set_source_rgb(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0);
+            cairo_paint(cr);
+            rt::Rect cull{std::max<double>(r.x, view.xmin), std::max<double>(r.y, view.ymin),
+                          std::min<double>(r.x + r.w, view.xmax), std::min<double>(r.y + r.h, view.ymax)};
+            drawer.drawStage(cr, stage, v.affine(), view, cull);
         }
-        cairo_clip(cr);
-        // Black everywhere (the bars), then the stage's background over it, then its drawings. The rectangles
-        // are whole pixels, so the black replaces whatever was there and a pixel the stage's edge crosses
-        // comes out the same however often it is redrawn.
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_rectangle(cr, view.xmin, view.ymin, view.width(), view.height());
-        cairo_clip(cr);
-        rt::RGBA bg = movie.background;
-        cairo_set_source_rgb(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0);
-        cairo_paint(cr);
-        cull = {std::max(cull.xmin, view.xmin), std::max(cull.ymin, view.ymin), std::min(cull.xmax, view.xmax),
-                std::min(cull.ymax, view.ymax)};
-        drawer.drawStage(cr, stage, v.affine(), view, cull);
         owner.reset();
         cairo_surface_flush(target);
         keptW = w;

@@ -38,7 +38,6 @@ Difference difference(cairo_surface_t* a, cairo_surface_t* b) {
             int diff = std::abs(int(ra[i]) - int(rb[i]));
             d.worst = std::max(d.worst, diff);
             d.offByOne += diff == 1;
-            if (diff > 1 && getenv("DAMAGE_DEBUG")) std::printf("diff %d at %d,%d ch %d: %d vs %d\n", diff, i / 4, y, i % 4, ra[i], rb[i]);
         }
     }
     return d;
@@ -163,15 +162,22 @@ TEST(Damage, EachKindOfChangeMatchesAFullRedraw) {
         render::Renderer damage(*s.sc.movie, testAssets), full(*s.sc.movie, testAssets);
         Image kept(w, h), redrawn(w, h);
         rt::Stage& stage = s.sc.player->stage();
+        // The full redraws see the same frames as the drawing by damage, so both make the same choices of
+        // rasters; what they draw must then agree.
+        auto both = [&] {
+            auto changed = damage.drawChanges(stage, kept.surface());
+            full.draw(stage, redrawn.surface());
+            return changed;
+        };
         damage.draw(stage, kept.surface());
-        for (int i = 0; i < 4; ++i) damage.drawChanges(stage, kept.surface());  // still clips flatten
-        EXPECT_TRUE(damage.drawChanges(stage, kept.surface()).empty()) << "nothing changed";
+        full.draw(stage, redrawn.surface());
+        for (int i = 0; i < 4; ++i) both();  // still clips flatten
+        EXPECT_TRUE(both().empty()) << "nothing changed";
         const render::Letterbox box = damage.viewport(w, h);
         for (const auto& p : probes) {
             std::string where = std::string(p.name) + " at " + std::to_string(w) + "x" + std::to_string(h);
             p.change(s);
-            damage.drawChanges(stage, kept.surface());
-            full.draw(stage, redrawn.surface());
+            both();
             Difference d = difference(kept.surface(), redrawn.surface());
             EXPECT_LE(d.worst, 1) << where;
             rt::Point lo = box.toOutput({p.region.xmin, p.region.ymin}), hi = box.toOutput({p.region.xmax, p.region.ymax});
@@ -180,7 +186,7 @@ TEST(Damage, EachKindOfChangeMatchesAFullRedraw) {
                 for (int x = int(std::ceil(lo.x)); x < int(hi.x); ++x) wrong += channelDistance(kept.at(x, y), p.after) > 1;
             EXPECT_EQ(wrong, 0) << where;
             // A few frames more of the same: still clips flatten, and that must not change the picture.
-            for (int i = 0; i < 4; ++i) damage.drawChanges(stage, kept.surface());
+            for (int i = 0; i < 4; ++i) both();
             EXPECT_LE(difference(kept.surface(), redrawn.surface()).worst, 1) << where << ", held still";
         }
     }
@@ -204,8 +210,8 @@ TEST(Damage, RandomPlayMatchesAFullRedraw) {
                 g.step();
                 ++steps;
                 damage.drawChanges(g.player.stage(), kept.surface());
+                full.draw(g.player.stage(), redrawn.surface());  // the same frames, so the same choices of rasters
                 if (steps % 3 != 0) continue;
-                full.draw(g.player.stage(), redrawn.surface());
                 Difference d = difference(kept.surface(), redrawn.surface());
                 ++compared;
                 offByOne += d.offByOne;
@@ -215,6 +221,7 @@ TEST(Damage, RandomPlayMatchesAFullRedraw) {
         };
         g.player.start();
         damage.draw(g.player.stage(), kept.surface());
+        full.draw(g.player.stage(), redrawn.surface());
         while (g.player.mainTimeline()->currentFrame() != 300 && steps < 2000) {
             drawStep(1);
             if (::testing::Test::HasFatalFailure()) return;
