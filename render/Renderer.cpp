@@ -30,18 +30,21 @@ struct Renderer::Impl {
             SavedState saved(cr);
             cairo_rectangle(cr, r.x, r.y, r.w, r.h);
             cairo_clip(cr);
-            // Black everywhere (the bars), then the stage's background over it, then its drawings. The
-            // rectangle is whole pixels, so the black replaces whatever was there and a pixel the stage's
-            // edge crosses comes out the same however often it is redrawn.
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_paint(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-            cairo_rectangle(cr, view.xmin, view.ymin, view.width(), view.height());
-            cairo_clip(cr);
+            // Black (the bars), then the stage's background over it, then its drawings. The rectangle is
+            // whole pixels, so the black replaces whatever was there and a pixel the stage's edge crosses
+            // comes out the same however often it is redrawn. A rectangle inside the stage needs no black.
             rt::RGBA bg = movie.background;
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            if (r.x < view.xmin || r.y < view.ymin || r.x + r.w > view.xmax || r.y + r.h > view.ymax) {
+                cairo_paint(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+                cairo_rectangle(cr, view.xmin, view.ymin, view.width(), view.height());
+                cairo_clip(cr);
+            }
             cairo_set_source_rgb(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0);
             cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
             rt::Rect cull{std::max<double>(r.x, view.xmin), std::max<double>(r.y, view.ymin),
                           std::min<double>(r.x + r.w, view.xmax), std::min<double>(r.y + r.h, view.ymax)};
             drawer.drawStage(cr, stage, v.affine(), view, cull);
