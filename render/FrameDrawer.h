@@ -1,6 +1,6 @@
 #pragma once
-// The renderer's inner workings: the walk down the display list, leaves drawn directly or copied from
-// their rasters, and still clips flattened into one raster.
+// The renderer's inner workings: the survey of the display list that finds what changed, the walk that
+// draws it, leaves drawn directly or copied from their rasters, and still clips flattened into one raster.
 #include <cairo.h>
 
 #include <cstdint>
@@ -61,8 +61,6 @@ public:
     // frame surveyed last; the first survey after a new scale returns nothing useful, the caller draws
     // everything then.
     std::vector<PixelRect> survey(const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view);
-    // Forgets the last survey, so that the next one finds everything new.
-    void forgetSurvey() { seen_.clear(); }
     void setCaching(bool on);
     // Rasters are made for one output scale; a new scale drops them all.
     void setScale(double scale);

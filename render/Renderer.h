@@ -1,7 +1,8 @@
 #pragma once
 // Draws a stage's display list with cairo into an image of any size: the stage scaled uniformly and
 // centred (letterboxed) in the output. Vectors are drawn at the output's resolution; what does not change
-// is rasterised once per output scale and reused.
+// is rasterised once per output scale and reused. Into a picture it keeps, it redraws only the places where
+// the display list changed since its last drawing.
 #include <cairo.h>
 
 #include <cstdint>
@@ -34,9 +35,8 @@ public:
     void draw(rt::Stage& stage, cairo_surface_t* target);
     // Brings `target`, which holds this renderer's last drawing (by draw or drawChanges) and nothing drawn
     // since, up to date with `stage`: redraws only the places where the stage changed. Returns the
-    // rectangles redrawn, none when nothing changed; a target of another size, or a new letterbox, is drawn
-    // whole. The result equals draw's, but for at most one level per channel where anti-aliasing meets a
-    // rectangle's edge.
+    // rectangles redrawn, none when nothing changed; a target of another size is drawn whole. The result
+    // is the picture draw would give.
     std::vector<PixelRect> drawChanges(rt::Stage& stage, cairo_surface_t* target);
     // Writes the stage drawn at `scale` (the stage's size times `scale`) as a PNG; false on failure.
     bool writePng(rt::Stage& stage, const std::string& path, double scale);
