@@ -83,9 +83,25 @@ void Window::makeBuffers() {
     texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.w, size.h);
     if (!texture_) throw WindowError(std::string("cannot make the window's texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    // A capped picture is stretched over a bigger stage: smoothly rather than in blocks.
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    frame_ = render::makeImage(CAIRO_FORMAT_ARGB32, size.w, size.h);
+    // A capped picture is stretched over a bigger stage. SDL's software renderer stretches smoothly only at
+    // several times the cost of a copy per window pixel, every frame; it takes the nearest pixel instead.
+    // A graphics card smooths for free.
+    SDL_SetTextureScaleMode(texture_, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // The software renderer keeps a texture's pixels in memory of its own that stays put and keeps what was
+    // written: cairo draws the picture right there, with no second copy of it and no upload.
+    shared_ = false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (software_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        SDL_UnlockTexture(texture_);
+        render::SurfacePtr s(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                                                 size.w, size.h, pitch));
+        if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) {
+            frame_ = std::move(s);
+            shared_ = true;
+        }
+    }
+    if (!shared_) frame_ = render::makeImage(CAIRO_FORMAT_ARGB32, size.w, size.h);
     if (!frame_) throw WindowError("out of memory for the frame");
     fresh_ = true;
 }
@@ -122,7 +138,8 @@ void Window::present(render::Renderer& renderer, rt::Stage& stage) {
     const int stride = cairo_image_surface_get_stride(frame);
     for (const auto& r : changed) {
         SDL_Rect rect{r.x, r.y, r.w, r.h};
-        SDL_UpdateTexture(texture_, &rect, pixels + std::size_t(rect.y) * stride + std::size_t(rect.x) * 4, stride);
+        if (!shared_)
+            SDL_UpdateTexture(texture_, &rect, pixels + std::size_t(rect.y) * stride + std::size_t(rect.x) * 4, stride);
         uploadedBytes_ += uint64_t(rect.w) * rect.h * 4;
     }
     // The software renderer draws straight into the window's own pixels, which stay as they were shown: only

@@ -59,7 +59,7 @@ class Window {
     SDL_Window* sdlWindow() const { return window_; }
     // The picture's size and place now.
     const PictureLayout& layout() const { return layout_; }
-    // How many bytes went to the texture, summed over the frames shown (for the frame statistics).
+    // How many bytes of the texture changed, summed over the frames shown (for the frame statistics).
     uint64_t uploadedBytes() const { return uploadedBytes_; }
 
   private:
@@ -74,6 +74,7 @@ class Window {
     render::SurfacePtr frame_;  // the picture, kept between frames for the renderer to bring up to date
     bool fresh_ = true;         // the picture and the texture hold nothing valid yet
     bool software_ = false;     // SDL's software renderer, whose window keeps what it was last shown
+    bool shared_ = false;       // the picture is drawn straight into the texture's pixels
     Size stage_{};
     Size maxTexture_{};
     PictureLayout layout_{};

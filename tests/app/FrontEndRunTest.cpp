@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -203,6 +204,49 @@ TEST_F(FrontEndOnVirtualDisplay, AnyWindowSizeWithAnyRenderDriverKeepsDrawing) {
         SDL_Quit();
     }
     unsetenv("SDL_RENDER_DRIVER");
+}
+
+// What the window shows, read back from it, is the picture the renderer draws: drawn by damage into the
+// texture's own pixels and shown rectangle by rectangle, over start-up frames where much changes and
+// little does.
+TEST_F(FrontEndOnVirtualDisplay, TheWindowShowsWhatTheRendererDraws) {
+    setenv("DISPLAY", x_.display().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        auto movie = morvenda_fla::makeMovie();
+        app::Window window("read-back test", {700, 960}, {movie->width, movie->height});
+        render::Renderer shown(*movie), reference(*movie);
+        rt::Player player(movie, nullptr);
+        player.start(0);
+        const auto& l = window.layout();
+        ASSERT_EQ(l.picture.w, l.place.w);
+        render::SurfacePtr expected = render::makeImage(CAIRO_FORMAT_ARGB32, l.picture.w, l.picture.h);
+        std::vector<uint32_t> got(std::size_t(l.place.w) * l.place.h);
+        for (int step = 1; step <= 120; ++step) {
+            player.stepFrames(1);
+            window.present(shown, player.stage());
+            reference.draw(player.stage(), expected.get());  // the same frames, so the same choices
+            if (step % 20 != 0) continue;
+            SDL_Renderer* r = SDL_GetRenderer(window.sdlWindow());
+            ASSERT_EQ(SDL_RenderReadPixels(r, &l.place, SDL_PIXELFORMAT_ARGB8888, got.data(), l.place.w * 4), 0)
+                << SDL_GetError();
+            cairo_surface_flush(expected.get());
+            const unsigned char* data = cairo_image_surface_get_data(expected.get());
+            int stride = cairo_image_surface_get_stride(expected.get());
+            long wrong = 0;
+            for (int y = 0; y < l.place.h; ++y)
+                for (int x = 0; x < l.place.w; ++x) {
+                    uint32_t want;
+                    std::memcpy(&want, data + std::ptrdiff_t(y) * stride + x * 4, 4);
+                    wrong += ((want ^ got[std::size_t(y) * l.place.w + x]) & 0xffffff) != 0;
+                }
+            EXPECT_EQ(wrong, 0) << "step " << step;
+        }
+    }
+    SDL_Quit();
 }
 
 }  // namespace
