@@ -17,6 +17,10 @@
 
 // For sanitizer builds: the D-Bus library SDL connects through keeps a buffer until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// For sanitizer builds: SDL asks for an impossible allocation when the window grows larger than a
+// framebuffer of its can hold; a plain build gets null back and SDL reports the failure, and so should a
+// sanitizer build rather than abort.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 
 namespace {
 

@@ -25,6 +25,13 @@
 
 extern char** environ;
 
+// For sanitizer builds: SDL asks for an impossible allocation when a window is larger than a framebuffer of
+// its can hold (32767 x 32767); a plain build gets null back and SDL reports the failure, and so should a
+// sanitizer build rather than abort.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+// The D-Bus library SDL connects through keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 const std::string kGame = MORVENDA_BINARY_DIR "/app/morvenda";
@@ -162,6 +169,11 @@ TEST_F(FrontEndOnVirtualDisplay, AnyWindowSizeWithAnyRenderDriverKeepsDrawing) {
     // virtual display they all render on the processor, slowly and with much memory at the largest size).
     std::stable_partition(drivers.begin(), drivers.end(), [](const std::string& d) { return d == "software"; });
     if (drivers.size() > 2) drivers.resize(2);
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics library's driver leaves allocations behind when SDL unloads it, which the leak checker
+    // cannot tell from ours once the driver is gone: sanitizer builds try the game's own driver only.
+    drivers.resize(1);
+#endif
     SDL_Quit();
     auto movie = morvenda_fla::makeMovie();
     const app::Size stage{movie->width, movie->height};
