@@ -128,8 +128,9 @@ void FrameDrawer::surveyObject(const rt::DisplayObject& o, const rt::Affine& par
         // How it is drawn is part of its look: a raster and a direct drawing differ in their faint edges.
         std::size_t look = masks;
         mix(look, flat);
-        if (!flat && chooseCached(o, *leaf, m, ct, local)) {
-            cachedLeaves_.insert(&o);
+        const Raster* found = nullptr;
+        if (!flat && chooseCached(o, *leaf, m, ct, local, found)) {
+            cachedLeaves_.emplace(&o, found);
             mix(look, 0xcac4e);
         }
         mixLeaf(look, *leaf);

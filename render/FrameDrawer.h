@@ -100,11 +100,13 @@ private:
                   const rt::ColorTransform& ct);
     void drawDirect(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& ct,
                     const rt::Rect& local);
-    // Whether the leaf is drawn from a raster this frame (chosen by the survey).
+    // Whether the leaf is drawn from a raster this frame (chosen by the survey); `found` is set to the
+    // raster when it exists already.
     bool chooseCached(const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& ct,
-                      const rt::Rect& local);
+                      const rt::Rect& local, const Raster*& found);
     static RasterKey leafKey(const Leaf& leaf, const rt::Affine& m, const SubPixel& at, const SplitColour& s);
-    bool drawCached(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const SplitColour& s, const rt::Rect& local);
+    bool drawCached(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const SplitColour& s, const rt::Rect& local,
+                    const Raster*& r);
     SurfacePtr rasterise(const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour,
                                const PixelBox& box);
     void blit(cairo_t* cr, const Raster& r, double x, double y, double alpha);
@@ -134,7 +136,10 @@ private:
     rt::Rect cull_;  // what is being drawn now: the view, or the changed part of it
     bool inRaster_ = false;  // drawing a still clip's raster: everything in it is drawn directly
     // The survey's choices for this frame.
-    std::unordered_set<const rt::DisplayObject*> cachedLeaves_, flattened_;
+    // Leaves drawn from a raster, with the raster when the survey found it (it stays: rasters in use this
+    // frame are not evicted), or null when it is made at drawing.
+    std::unordered_map<const rt::DisplayObject*, const Raster*> cachedLeaves_;
+    std::unordered_set<const rt::DisplayObject*> flattened_;
     uint64_t frame_ = 0;
     std::unordered_map<const rt::DisplayObject*, Track> tracks_;
     std::unordered_map<const rt::DisplayObject*, std::size_t> signatures_;  // this frame's, of clips

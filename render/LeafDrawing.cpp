@@ -18,7 +18,10 @@ void FrameDrawer::drawLeaf(cairo_t* cr, const rt::DisplayObject& o, const Leaf& 
                               const rt::ColorTransform& ct) {
     rt::Rect local = leafBounds(o, leaf);
     if (local.isEmpty() || !m.apply(local).intersects(cull_)) return;  // nothing of it shows or is drawn now
-    if (!inRaster_ && cachedLeaves_.count(&o) && drawCached(cr, leaf, m, splitColour(ct), local)) return;
+    if (!inRaster_) {
+        auto it = cachedLeaves_.find(&o);
+        if (it != cachedLeaves_.end() && drawCached(cr, leaf, m, splitColour(ct), local, it->second)) return;
+    }
     drawDirect(cr, leaf, m, ct, local);
 }
 
@@ -30,7 +33,7 @@ RasterKey FrameDrawer::leafKey(const Leaf& leaf, const rt::Affine& m, const SubP
 // sub-pixel phase. A leaf whose raster is missing gets one made when it is drawn, unless its key keeps
 // changing (it zooms or turns) or the raster would be too big.
 bool FrameDrawer::chooseCached(const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
-                               const rt::ColorTransform& ct, const rt::Rect& local) {
+                               const rt::ColorTransform& ct, const rt::Rect& local, const Raster*& found) {
     if (!caching_ || leaf.kind() == Leaf::Kind::Morph || LeafPainter::isSimple(leaf)) return false;
     SplitColour s = splitColour(ct);
     SubPixel at = SubPixel::of(m);
@@ -38,7 +41,7 @@ bool FrameDrawer::chooseCached(const rt::DisplayObject& o, const Leaf& leaf, con
     Track& t = tracks_[&o];
     t.seen = frame_;
     std::size_t h = RasterKeyHash()(key);
-    if (cache_.find(key)) {  // also marks the raster as in use, whether or not the leaf is drawn this frame
+    if ((found = cache_.find(key))) {  // also marks the raster as in use, drawn this frame or not
         t.misses = 0;
         t.lastKey = h;
         return true;
@@ -77,14 +80,13 @@ void FrameDrawer::drawDirect(cairo_t* cr, const Leaf& leaf, const rt::Affine& m,
     cairo_paint_with_alpha(cr, s.alpha);
 }
 
-// Copies the leaf's raster for its linear map and sub-pixel phase, making it first if needed; false when
-// it cannot be made.
+// Copies the leaf's raster `r` for its linear map and sub-pixel phase, or makes it first (into `r`) when null; false
+// when it cannot be made.
 bool FrameDrawer::drawCached(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const SplitColour& s,
-                             const rt::Rect& local) {
+                             const rt::Rect& local, const Raster*& r) {
     SubPixel at = SubPixel::of(m);
-    RasterKey key = leafKey(leaf, m, at, s);
-    const Raster* r = cache_.find(key);
     if (!r) {
+        RasterKey key = leafKey(leaf, m, at, s);
         PixelBox box = PixelBox::around(at.phase.apply(local));
         SurfacePtr surface = rasterise(leaf, at.phase, s.colour, box);
         if (!surface) return false;
