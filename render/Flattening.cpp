@@ -110,8 +110,8 @@ bool FrameDrawer::chooseFlattened(const rt::DisplayObject& o, const rt::Affine& 
 }
 
 // Copies the clip's raster, making it first if needed; false when it cannot be made (the clip is then
-// drawn child by child). Everything in the raster is drawn directly, so that it comes out the same
-// whenever it is made.
+// drawn child by child). What is in the raster is drawn the same way whenever it is made (drawLeaf), so
+// the raster does not depend on what the clip's drawings did before.
 bool FrameDrawer::drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& m,
                                 const rt::ColorTransform& ct) {
     SplitColour s = splitColour(ct);

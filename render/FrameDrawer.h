@@ -134,7 +134,7 @@ private:
     double scale_ = 0;
     rt::Rect view_;  // what can show, in the device space being drawn into
     rt::Rect cull_;  // what is being drawn now: the view, or the changed part of it
-    bool inRaster_ = false;  // drawing a still clip's raster: everything in it is drawn directly
+    bool inRaster_ = false;  // drawing a still clip's raster: the survey's choices do not apply in it
     // The survey's choices for this frame.
     // Leaves drawn from a raster, with the raster when the survey found it (it stays: rasters in use this
     // frame are not evicted), or null when it is made at drawing.

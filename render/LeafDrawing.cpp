@@ -18,7 +18,18 @@ void FrameDrawer::drawLeaf(cairo_t* cr, const rt::DisplayObject& o, const Leaf& 
                               const rt::ColorTransform& ct) {
     rt::Rect local = leafBounds(o, leaf);
     if (local.isEmpty() || !m.apply(local).intersects(cull_)) return;  // nothing of it shows or is drawn now
-    if (!inRaster_) {
+    if (inRaster_) {
+        // In a still clip's raster every leaf that can have a raster of its own is copied from it, whatever
+        // the leaf did before, so that the clip's raster comes out the same whenever it is made.
+        if (caching_ && leaf.kind() != Leaf::Kind::Morph && !LeafPainter::isSimple(leaf)) {
+            SplitColour s = splitColour(ct);
+            SubPixel at = SubPixel::of(m);
+            if (worthKeeping(PixelBox::around(at.phase.apply(local)))) {
+                const Raster* r = cache_.find(leafKey(leaf, m, at, s));
+                if (drawCached(cr, leaf, m, s, local, r)) return;
+            }
+        }
+    } else {
         auto it = cachedLeaves_.find(&o);
         if (it != cachedLeaves_.end() && drawCached(cr, leaf, m, splitColour(ct), local, it->second)) return;
     }
