@@ -41,7 +41,8 @@ std::vector<PixelRect> coalesce(std::vector<PixelRect> rects, int width, int hei
         std::size_t bi = 0, bj = 0;
         for (std::size_t i = 0; i < out.size(); ++i)
             for (std::size_t j = i + 1; j < out.size(); ++j) {
-                long long w = waste(out[i], out[j]) - overlap(out[i], out[j]);  // apart, the overlap goes twice
+                long long w =
+                    waste(out[i], out[j]) - overlap(out[i], out[j]);  // apart, the overlap goes twice
                 if (w < best) {
                     best = w;
                     bi = i;

@@ -15,7 +15,7 @@ struct PixelRect {
 // rectangles become their union when it covers at most `overhead` pixels more than they do apart (each
 // rectangle costs a call to clip, upload and show, worth about that many pixels). At most `maxRects`
 // remain. Empty rectangles are dropped.
-std::vector<PixelRect> coalesce(std::vector<PixelRect> rects, int width, int height, long long overhead = 4096,
-                                std::size_t maxRects = 8);
+std::vector<PixelRect> coalesce(std::vector<PixelRect> rects, int width, int height,
+                                long long overhead = 4096, std::size_t maxRects = 8);
 
 }  // namespace render

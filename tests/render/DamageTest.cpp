@@ -53,10 +53,16 @@ TEST(Coalesce, MergesWhereOneRectangleIsCheaperAndKeepsApartWhereNot) {
     const Case cases[] = {
         {"nothing", {}, {}},
         {"empty and off-output rectangles go", {{5, 5, 0, 9}, {-50, 0, 20, 20}, {0, 700, 9, 9}}, {}},
-        {"clipped to the output", {{-5, -5, 20, 20}, {310, 470, 30, 30}}, {{0, 0, 15, 15}, {310, 470, 10, 10}}},
+        {"clipped to the output",
+         {{-5, -5, 20, 20}, {310, 470, 30, 30}},
+         {{0, 0, 15, 15}, {310, 470, 10, 10}}},
         {"neighbours merge", {{10, 10, 20, 20}, {30, 10, 20, 20}}, {{10, 10, 40, 20}}},
-        {"overlapping old and new places merge", {{100, 100, 40, 40}, {104, 100, 40, 40}}, {{100, 100, 44, 40}}},
-        {"far corners stay apart", {{0, 0, 30, 30}, {290, 450, 30, 30}}, {{0, 0, 30, 30}, {290, 450, 30, 30}}},
+        {"overlapping old and new places merge",
+         {{100, 100, 40, 40}, {104, 100, 40, 40}},
+         {{100, 100, 44, 40}}},
+        {"far corners stay apart",
+         {{0, 0, 30, 30}, {290, 450, 30, 30}},
+         {{0, 0, 30, 30}, {290, 450, 30, 30}}},
     };
     for (const auto& c : cases) EXPECT_EQ(render::coalesce(c.in, 320, 480), c.out) << c.name;
 
@@ -91,7 +97,9 @@ struct ProbeScene {
         m.characters[kMask] = rectShape(0, 0, 12, 12, rgb(0x000000));
         m.characters[kGreen] = rectShape(0, 0, 60, 60, rgb(0x00aa00));
         rt::SpriteDef masked;
-        movie::TimelineWriter(masked).mask(1, 1, kMask, Matrix::at(3.3, 4.15), 2).place(1, 2, kGreen, Matrix{});
+        movie::TimelineWriter(masked)
+            .mask(1, 1, kMask, Matrix::at(3.3, 4.15), 2)
+            .place(1, 2, kGreen, Matrix{});
         m.characters[kMasked] = masked;
         rt::EditTextDef f;
         f.box = {-2, -2, 120, 24};
@@ -135,26 +143,41 @@ struct Probe {
 TEST(Damage, EachKindOfChangeMatchesAFullRedraw) {
     const rt::RGBA grey = rgb(0xc0c0c0), magenta = rgb(0xff00ff), white = rgb(0xffffff);
     const Probe probes[] = {
-        {"an object removed: its old place repaired", [](ProbeScene& s) { s.main().removeAt(2); },
-         {24, 24, 36, 36}, grey},
+        {"an object removed: its old place repaired",
+         [](ProbeScene& s) { s.main().removeAt(2); },
+         {24, 24, 36, 36},
+         grey},
         {"a parent's colour transform",
-         [](ProbeScene& s) { s.at<rt::MovieClip>(3).setColorTransform({0, 256, 256, 256, 255, 0, 0, 0}); },
-         {84, 24, 106, 46}, magenta},
+         [](ProbeScene& s) {
+             s.at<rt::MovieClip>(3).setColorTransform({0, 256, 256, 256, 255, 0, 0, 0});
+         },
+         {84, 24, 106, 46},
+         magenta},
         {"a mask moving inside its clip",
          [](ProbeScene& s) { s.at<rt::MovieClip>(4).childAtDepth(1)->setMatrix(Matrix::at(40.7, 40.2)); },
-         {193, 72, 201, 80}, rgb(0x00aa00)},
+         {193, 72, 201, 80},
+         rgb(0x00aa00)},
         {"the mask's old place shows what is under it again", [](ProbeScene&) {}, {155, 36, 164, 45}, grey},
-        {"a text getting shorter", [](ProbeScene& s) { s.at<rt::TextField>(5).set_text("5"); },
-         {50, 203, 135, 222}, white},
-        {"a button's state", [](ProbeScene& s) { s.at<rt::SimpleButton>(6).setState(rt::Down); },
-         {197, 222, 228, 238}, rgb(0xffcc00)},
+        {"a text getting shorter",
+         [](ProbeScene& s) { s.at<rt::TextField>(5).set_text("5"); },
+         {50, 203, 135, 222},
+         white},
+        {"a button's state",
+         [](ProbeScene& s) { s.at<rt::SimpleButton>(6).setState(rt::Down); },
+         {197, 222, 228, 238},
+         rgb(0xffcc00)},
         {"an object moving off the stage",
          [](ProbeScene& s) { s.main().childAtDepth(7)->setMatrix(Matrix::at(-100, 300.7)); },
-         {253, 303, 272, 322}, white},
-        {"and back onto it", [](ProbeScene& s) { s.main().childAtDepth(7)->setMatrix(Matrix::at(100.35, 350.1)); },
-         {103, 353, 122, 372}, rgb(0x8000ff)},
-        {"a clip moving whole", [](ProbeScene& s) { s.main().childAtDepth(3)->setMatrix(Matrix::at(60.45, 120.3)); },
-         {63, 123, 88, 148}, magenta},
+         {253, 303, 272, 322},
+         white},
+        {"and back onto it",
+         [](ProbeScene& s) { s.main().childAtDepth(7)->setMatrix(Matrix::at(100.35, 350.1)); },
+         {103, 353, 122, 372},
+         rgb(0x8000ff)},
+        {"a clip moving whole",
+         [](ProbeScene& s) { s.main().childAtDepth(3)->setMatrix(Matrix::at(60.45, 120.3)); },
+         {63, 123, 88, 148},
+         magenta},
         {"the clip's old place", [](ProbeScene&) {}, {84, 24, 106, 46}, grey},
     };
     for (auto [w, h] : {std::pair{320, 480}, std::pair{467, 701}}) {
@@ -180,10 +203,12 @@ TEST(Damage, EachKindOfChangeMatchesAFullRedraw) {
             both();
             Difference d = difference(kept.surface(), redrawn.surface());
             EXPECT_LE(d.worst, 1) << where;
-            rt::Point lo = box.toOutput({p.region.xmin, p.region.ymin}), hi = box.toOutput({p.region.xmax, p.region.ymax});
+            rt::Point lo = box.toOutput({p.region.xmin, p.region.ymin}),
+                      hi = box.toOutput({p.region.xmax, p.region.ymax});
             int wrong = 0;
             for (int y = int(std::ceil(lo.y)); y < int(hi.y); ++y)
-                for (int x = int(std::ceil(lo.x)); x < int(hi.x); ++x) wrong += channelDistance(kept.at(x, y), p.after) > 1;
+                for (int x = int(std::ceil(lo.x)); x < int(hi.x); ++x)
+                    wrong += channelDistance(kept.at(x, y), p.after) > 1;
             EXPECT_EQ(wrong, 0) << where;
             // A few frames more of the same: still clips flatten, and that must not change the picture.
             for (int i = 0; i < 4; ++i) both();
@@ -210,7 +235,8 @@ TEST(Damage, RandomPlayMatchesAFullRedraw) {
                 g.step();
                 ++steps;
                 damage.drawChanges(g.player.stage(), kept.surface());
-                full.draw(g.player.stage(), redrawn.surface());  // the same frames, so the same choices of rasters
+                full.draw(g.player.stage(),
+                          redrawn.surface());  // the same frames, so the same choices of rasters
                 if (steps % 3 != 0) continue;
                 Difference d = difference(kept.surface(), redrawn.surface());
                 ++compared;
@@ -229,8 +255,8 @@ TEST(Damage, RandomPlayMatchesAFullRedraw) {
         auto b = g.main().empezarjuego->concatenatedMatrix().apply(g.main().empezarjuego->localBounds());
         g.tap({(b.xmin + b.xmax) / 2, (b.ymin + b.ymax) / 2});
         std::mt19937 rng(seed);
-        const rt::Point hot[] = {kShutter, kRestart, kMusicOff, musicButton(1), musicButton(2), musicButton(3),
-                                 musicButton(4), kShutter};
+        const rt::Point hot[] = {kShutter,       kRestart,       kMusicOff,      musicButton(1),
+                                 musicButton(2), musicButton(3), musicButton(4), kShutter};
         std::uniform_real_distribution<double> sx(-20, 340), sy(-20, 500);
         while (steps < 2600) {
             drawStep(std::uniform_int_distribution<int>(0, 12)(rng));
@@ -238,9 +264,12 @@ TEST(Damage, RandomPlayMatchesAFullRedraw) {
             int level = int(g.main().nivel);
             highestLevel = std::max(highestLevel, level);
             int kind = std::uniform_int_distribution<int>(0, 9)(rng);
-            if (kind < 5 && level <= 7 && g.main().personaje && g.subject().currentFrame() <= centreFrame[level - 1]) {
-                // An aimed shot: wait for the subject's centre, take the photograph, see the judgement, go on.
-                for (int i = 0; i < 80 && g.subject().currentFrame() < centreFrame[level - 1]; ++i) drawStep(1);
+            if (kind < 5 && level <= 7 && g.main().personaje &&
+                g.subject().currentFrame() <= centreFrame[level - 1]) {
+                // An aimed shot: wait for the subject's centre, take the photograph, see the judgement, go
+                // on.
+                for (int i = 0; i < 80 && g.subject().currentFrame() < centreFrame[level - 1]; ++i)
+                    drawStep(1);
                 g.tap(kShutter);
                 drawStep(24);
                 g.tap(kShutter);
@@ -253,9 +282,10 @@ TEST(Damage, RandomPlayMatchesAFullRedraw) {
             }
             if (::testing::Test::HasFatalFailure()) return;
         }
-        std::printf("seed %u: %ld steps, %ld comparisons, highest level %d, worst difference %d, %ld channels "
-                    "one level apart\n",
-                    seed, steps, compared, highestLevel, worst, offByOne);
+        std::printf(
+            "seed %u: %ld steps, %ld comparisons, highest level %d, worst difference %d, %ld channels "
+            "one level apart\n",
+            seed, steps, compared, highestLevel, worst, offByOne);
         EXPECT_GE(highestLevel, 7) << "seed " << seed << " did not reach every level";
     }
 }
