@@ -8,7 +8,7 @@ GameLoop::GameLoop(rt::Player& player, render::Renderer& renderer, Window& windo
     : player_(player),
       renderer_(renderer),
       window_(window),
-      input_([this](PointerAction action, rt::Point p) {
+      input_({player.movie().width, player.movie().height}, [this](PointerAction action, rt::Point p) {
           // Input between frame steps carries the time it happened.
           player_.setInputTime(nowMs());
           switch (action) {

@@ -44,12 +44,12 @@ bool PointerInput::handle(const SDL_Event& event, Size window, Size drawable) {
 
 void PointerInput::mouse(PointerAction action, int x, int y, Size window, Size drawable) {
     // A mouse position names a whole pixel; its centre is where the pointer is.
-    deliver_(action, windowToStage({x + 0.5, y + 0.5}, window, drawable));
+    deliver_(action, windowToStage({x + 0.5, y + 0.5}, window, drawable, stage_));
 }
 
 void PointerInput::finger(PointerAction action, const SDL_TouchFingerEvent& f, Size window, Size drawable) {
     // Touch positions are fractions of the window.
-    deliver_(action, windowToStage({f.x * window.w, f.y * window.h}, window, drawable));
+    deliver_(action, windowToStage({f.x * window.w, f.y * window.h}, window, drawable, stage_));
 }
 
 }  // namespace app

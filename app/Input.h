@@ -15,9 +15,9 @@ enum class PointerAction { Down, Move, Up };
 
 class PointerInput {
   public:
-    // `deliver` receives each pointer action with its stage point.
+    // `deliver` receives each pointer action with its point on a stage of `stage` pixels.
     using Sink = std::function<void(PointerAction, rt::Point)>;
-    explicit PointerInput(Sink deliver) : deliver_(std::move(deliver)) {}
+    PointerInput(Size stage, Sink deliver) : stage_(stage), deliver_(std::move(deliver)) {}
 
     // Handles the event if it is pointer input; `window` and `drawable` are the window's current sizes.
     // Returns whether the event was pointer input.
@@ -27,6 +27,7 @@ class PointerInput {
     void mouse(PointerAction action, int x, int y, Size window, Size drawable);
     void finger(PointerAction action, const SDL_TouchFingerEvent& f, Size window, Size drawable);
 
+    Size stage_;
     Sink deliver_;
     bool mouseDown_ = false;
     bool fingerActive_ = false;

@@ -17,6 +17,10 @@
 
 // For sanitizer builds: the D-Bus library SDL connects through keeps a buffer until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// For sanitizer builds: SDL asks for an impossible allocation when the window grows larger than a
+// framebuffer of its can hold; a plain build gets null back and SDL reports the failure, and so should a
+// sanitizer build rather than abort.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 
 namespace {
 
@@ -48,7 +52,8 @@ int play(const app::Options& options) {
     int status = 0;
     try {
         auto movie = morvenda_fla::makeMovie();
-        app::Window window(kTitle, {int(320 * options.scale + 0.5), int(480 * options.scale + 0.5)});
+        const app::Size stage{movie->width, movie->height};
+        app::Window window(kTitle, {int(stage.w * options.scale + 0.5), int(stage.h * options.scale + 0.5)}, stage);
         std::unique_ptr<app::MixerOutput> sound = app::MixerOutput::open();
         render::Renderer renderer(*movie);
         rt::Player player(movie, sound.get(), rt::SoundLog::Off);  // nothing here reads the sound log

@@ -1,4 +1,4 @@
-// The game screen: one frame step, drawing at scales 1 to 3 (cached and full redraw), and a whole
+// The game screen: one frame step, drawing at scales 1 to 3 (full redraw, cached, by damage), and a whole
 // headless game from launch to the level-7 hit.
 #include "game/Game.h"
 
@@ -35,23 +35,31 @@ void BM_GameScreenStep(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenStep)->Unit(benchmark::kMicrosecond);
 
+// Drawing a game-screen frame in play, three ways: a full redraw without caches, the whole frame composed
+// from the caches, and only what changed since the last frame (into the kept frame, as the window draws).
+enum DrawMode { kFullRedraw, kCached, kDamage };
+
 void BM_GameScreenDraw(benchmark::State& state) {
     rt::Player p(movie());
     toGameScreen(p);
     p.stepFrames(35);  // the rider near the viewfinder
     render::Renderer r(*movie());
-    r.setCaching(state.range(1) != 0);
+    const auto mode = DrawMode(state.range(1));
+    r.setCaching(mode != kFullRedraw);
     int scale = int(state.range(0));
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320 * scale, 480 * scale);
-    r.draw(p.stage(), s);  // warm the caches
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, movie()->width * scale, movie()->height * scale);
+    for (int i = 0; i < 5; ++i) r.draw(p.stage(), s);  // warm the caches; still clips flatten
     for (auto _ : state) {
         p.stepFrames(1);
-        r.draw(p.stage(), s);
+        if (mode == kDamage)
+            r.drawChanges(p.stage(), s);
+        else
+            r.draw(p.stage(), s);
     }
     cairo_surface_destroy(s);
-    state.SetLabel(state.range(1) ? "cached" : "full redraw");
+    state.SetLabel(mode == kFullRedraw ? "full redraw" : mode == kCached ? "cached" : "damage");
 }
-BENCHMARK(BM_GameScreenDraw)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenDraw)->ArgsProduct({{1, 2, 3}, {kFullRedraw, kCached, kDamage}})->Unit(benchmark::kMillisecond);
 
 // Plays a whole game headless, hitting each subject in its centre zone (or its first hit frame).
 void BM_WholeGame(benchmark::State& state) {

@@ -14,6 +14,8 @@ namespace {
 // Frames a clip must hold still before it is flattened: a clip that changes every few frames (a field
 // counting down inside it, a child playing) is not worth a raster of its own.
 constexpr int kStillFramesBeforeFlatten = 3;
+// Rasters made in a row without one being copied again before a moving still clip is drawn child by child.
+constexpr int kMissesBeforeChildren = 4;
 
 void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
 
@@ -51,7 +53,7 @@ std::size_t FrameDrawer::signature(const rt::DisplayObject& o) {
 
 rt::Rect FrameDrawer::deviceBounds(const rt::DisplayObject& o, const rt::Affine& m) {
     if (auto leaf = leafOf(o)) {
-        rt::Rect local = painter_.bounds(*leaf);
+        rt::Rect local = leafBounds(o, *leaf);
         return local.isEmpty() ? local : m.apply(local);
     }
     rt::Rect r = rt::Rect::empty();
@@ -61,50 +63,95 @@ rt::Rect FrameDrawer::deviceBounds(const rt::DisplayObject& o, const rt::Affine&
     return r;
 }
 
-// Copies the clip's raster, making it once the clip has held still long enough; false when the clip is
-// to be drawn child by child this frame. A clip with an opacity below one is never flattened: its
-// children fade one by one, each showing through the others.
+// The keys of the clip's rasters: what the clip holds and its linear map, colours and sub-pixel phase.
+// What the clip holds decides when it is still, not where it stands: a still clip that moves (a subject's
+// drawing crossing the stage, a row of the film strip) is copied from its raster at each new whole-pixel
+// place, and rasterised again only for a sub-pixel phase it has not stood at yet. Such a raster holds all
+// of the clip. A clip too large for that keeps only what lies in the view, and serves that one place.
+FrameDrawer::ClipKeys FrameDrawer::clipKeys(const rt::DisplayObject& o, const rt::Affine& m, const SplitColour& s) {
+    SubPixel at = SubPixel::of(m);
+    ClipKeys k;
+    k.whole = {&o, {}, m.a, m.b, m.c, m.d, at.qx, at.qy, s.colour, signature(o)};
+    k.here = k.whole;
+    mix(k.here.content, std::hash<double>()(at.x));
+    mix(k.here.content, std::hash<double>()(at.y));
+    mix(k.here.content, 0x7669);
+    return k;
+}
+
+// Chooses, when the frame is surveyed, whether the clip is copied whole from a raster: once it has held
+// still long enough. A clip with an opacity below one is never flattened: its children fade one by one,
+// each showing through the others.
+bool FrameDrawer::chooseFlattened(const rt::DisplayObject& o, const rt::Affine& m, const rt::ColorTransform& ct) {
+    SplitColour s = splitColour(ct);
+    if (s.alpha < 1) return false;
+    ClipKeys keys = clipKeys(o, m, s);
+    // Still means the same content under the same linear map and colours, wherever it stands.
+    RasterKey still = keys.whole;
+    still.qx = still.qy = 0;
+    std::size_t h = RasterKeyHash()(still);
+    Track& t = tracks_[&o];
+    t.seen = frame_;
+    if (t.lastKey == h) {
+        ++t.still;
+    } else {
+        t.still = 0;
+        t.misses = 0;
+    }
+    t.lastKey = h;
+    if (cache_.find(keys.whole) || cache_.find(keys.here)) {
+        t.misses = 0;
+        return true;
+    }
+    // A clip that keeps landing on new phases is drawn child by child rather than rasterised every frame.
+    if (t.still < kStillFramesBeforeFlatten || t.misses >= kMissesBeforeChildren) return false;
+    ++t.misses;
+    return true;
+}
+
+// Copies the clip's raster, making it first if needed; false when it cannot be made (the clip is then
+// drawn child by child). What is in the raster is drawn the same way whenever it is made (drawLeaf), so
+// the raster does not depend on what the clip's drawings did before.
 bool FrameDrawer::drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& m,
                                 const rt::ColorTransform& ct) {
     SplitColour s = splitColour(ct);
-    if (s.alpha < 1) return false;
     SubPixel at = SubPixel::of(m);
-    // The raster keeps only what lies in the view, so it serves the clip at this very position; a clip
-    // that moves does not hold still and is drawn child by child anyway.
-    std::size_t content = signature(o);
-    mix(content, std::hash<double>()(at.x));
-    mix(content, std::hash<double>()(at.y));
-    RasterKey key{&o, {}, m.a, m.b, m.c, m.d, at.qx, at.qy, s.colour, content};
-    std::size_t h = RasterKeyHash()(key);
-    Track& t = tracks_[&o];
-    t.seen = frame_;
-    if (const Raster* r = cache_.find(key)) {
-        t.lastKey = h;
+    ClipKeys keys = clipKeys(o, m, s);
+    const Raster* r = cache_.find(keys.whole);
+    if (!r) r = cache_.find(keys.here);
+    if (r) {
         blit(cr, *r, at.x, at.y, 1);
         return true;
     }
-    t.still = t.lastKey == h ? t.still + 1 : 0;
-    t.lastKey = h;
-    if (t.still < kStillFramesBeforeFlatten) return false;
     rt::Rect bounds = deviceBounds(o, m);
-    bounds = {std::max(bounds.xmin, view_.xmin), std::max(bounds.ymin, view_.ymin), std::min(bounds.xmax, view_.xmax),
-              std::min(bounds.ymax, view_.ymax)};
     if (bounds.isEmpty()) return false;
     // The box in the raster's own pixels, relative to the clip's whole-pixel position.
-    PixelBox box = PixelBox::around({bounds.xmin - at.x, bounds.ymin - at.y, bounds.xmax - at.x, bounds.ymax - at.y});
-    if (!worthKeeping(box)) return false;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height());
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return false;
+    auto relative = [&at](const rt::Rect& b) {
+        return PixelBox::around({b.xmin - at.x, b.ymin - at.y, b.xmax - at.x, b.ymax - at.y});
+    };
+    PixelBox box = relative(bounds);
+    const RasterKey* key = &keys.whole;
+    if (!worthKeeping(box)) {
+        bounds = {std::max(bounds.xmin, view_.xmin), std::max(bounds.ymin, view_.ymin),
+                  std::min(bounds.xmax, view_.xmax), std::min(bounds.ymax, view_.ymax)};
+        if (bounds.isEmpty()) return false;
+        box = relative(bounds);
+        key = &keys.here;
+        if (!worthKeeping(box)) return false;
     }
-    cairo_t* inner = cairo_create(surface);
-    rt::Rect outerView = view_;
-    view_ = {0, 0, double(box.width()), double(box.height())};
-    drawChildren(inner, *childrenOf(o), rt::Affine::translate(-box.x0, -box.y0) * at.phase, ct);
-    view_ = outerView;
-    cairo_destroy(inner);
-    const Raster* r = cache_.insert(key, Raster{surface, box.x0, box.y0});
+    SurfacePtr surface = makeImage(CAIRO_FORMAT_ARGB32, box.width(), box.height());
+    if (!surface) return false;
+    {
+        ContextPtr inner = makeContext(surface.get());
+        rt::Rect outerView = view_, outerCull = cull_;
+        view_ = cull_ = {0, 0, double(box.width()), double(box.height())};
+        inRaster_ = true;
+        drawChildren(inner.get(), *childrenOf(o), rt::Affine::translate(-box.x0, -box.y0) * at.phase, ct);
+        inRaster_ = false;
+        view_ = outerView;
+        cull_ = outerCull;
+    }
+    r = cache_.insert(*key, Raster{std::move(surface), box.x0, box.y0});
     if (!r) return false;
     blit(cr, *r, at.x, at.y, 1);
     return true;

@@ -62,14 +62,14 @@ std::optional<Leaf> leafOf(const rt::DisplayObject& object) {
         const auto& field = static_cast<const rt::TextField&>(object);
         const rt::EditTextDef* f = field.format();
         if (!f) return std::nullopt;
-        return Leaf{Leaf::Kind::Field, f, 0, &field.text()};
+        return Leaf{f, 0, &field.text()};
     }
     if (object.kind() != rt::DisplayKind::Graphic || !object.definition()) return std::nullopt;
     const rt::Character& c = *object.definition();
-    if (auto* s = std::get_if<rt::ShapeDef>(&c)) return Leaf{Leaf::Kind::Shape, s};
-    if (auto* m = std::get_if<rt::MorphShapeDef>(&c)) return Leaf{Leaf::Kind::Morph, m, object.ratio()};
-    if (auto* t = std::get_if<rt::TextDef>(&c)) return Leaf{Leaf::Kind::Text, t};
-    if (auto* b = std::get_if<rt::BitmapDef>(&c)) return Leaf{Leaf::Kind::Bitmap, b};
+    if (auto* s = std::get_if<rt::ShapeDef>(&c)) return Leaf{s};
+    if (auto* m = std::get_if<rt::MorphShapeDef>(&c)) return Leaf{m, object.ratio()};
+    if (auto* t = std::get_if<rt::TextDef>(&c)) return Leaf{t};
+    if (auto* b = std::get_if<rt::BitmapDef>(&c)) return Leaf{b};
     return std::nullopt;
 }
 
@@ -111,24 +111,18 @@ LeafPainter::LeafPainter(Resources& resources)
     : res_(resources),
       fontOptions_(cairo_font_options_create()),
       measureSurface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
-      measure_(cairo_create(measureSurface_)) {
+      measure_(cairo_create(measureSurface_.get())) {
     // Glyphs unhinted and placed by their exact advances: the same text looks the same at every scale,
     // and a raster made once lines up with a direct drawing.
-    cairo_font_options_set_hint_style(fontOptions_, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(fontOptions_, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(fontOptions_, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(measure_, fontOptions_);
-}
-
-LeafPainter::~LeafPainter() {
-    cairo_destroy(measure_);
-    cairo_surface_destroy(measureSurface_);
-    cairo_font_options_destroy(fontOptions_);
+    cairo_font_options_set_hint_style(fontOptions_.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fontOptions_.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(fontOptions_.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(measure_.get(), fontOptions_.get());
 }
 
 bool LeafPainter::hasPictures(const Leaf& leaf) {
-    if (leaf.kind == Leaf::Kind::Bitmap) return true;
-    if (leaf.kind != Leaf::Kind::Shape) return false;
+    if (leaf.kind() == Leaf::Kind::Bitmap) return true;
+    if (leaf.kind() != Leaf::Kind::Shape) return false;
     const auto& s = leaf.shape();
     if (!s.svgAsset.empty()) return true;
     return std::any_of(s.records.begin(), s.records.end(),
@@ -136,7 +130,7 @@ bool LeafPainter::hasPictures(const Leaf& leaf) {
 }
 
 bool LeafPainter::isSimple(const Leaf& leaf) {
-    if (leaf.kind != Leaf::Kind::Shape) return false;
+    if (leaf.kind() != Leaf::Kind::Shape) return false;
     const auto& s = leaf.shape();
     if (s.records.size() != 1 || !s.svgAsset.empty()) return false;
     const auto& r = s.records[0];
@@ -149,7 +143,7 @@ bool LeafPainter::isSimple(const Leaf& leaf) {
 }
 
 rt::Rect LeafPainter::bounds(const Leaf& leaf) {
-    switch (leaf.kind) {
+    switch (leaf.kind()) {
         case Leaf::Kind::Shape: {
             rt::Rect r = rt::Rect::empty();
             for (const auto& rec : leaf.shape().records) {
@@ -178,10 +172,10 @@ rt::Rect LeafPainter::textBounds(const rt::TextDef& text) {
     for (const auto& run : text.runs) {
         cairo_font_face_t* face = res_.font(run.font);
         if (!face || run.text.empty()) continue;
-        cairo_set_font_face(measure_, face);
-        cairo_set_font_size(measure_, run.size);
+        cairo_set_font_face(measure_.get(), face);
+        cairo_set_font_size(measure_.get(), run.size);
         cairo_text_extents_t e;
-        cairo_text_extents(measure_, run.text.c_str(), &e);
+        cairo_text_extents(measure_.get(), run.text.c_str(), &e);
         double x = run.baseline.x + e.x_bearing, y = run.baseline.y + e.y_bearing;
         r.include(padded({x, y, x + e.width, y + e.height}, 1));
     }
@@ -217,9 +211,9 @@ bool LeafPainter::placeField(cairo_t* cr, const rt::EditTextDef& f, const std::s
 rt::Rect LeafPainter::fieldBounds(const rt::EditTextDef& f, const std::string& text) {
     rt::Point o;
     double squeeze = 1;
-    if (text.empty() || !placeField(measure_, f, text, o, squeeze)) return rt::Rect::empty();
+    if (text.empty() || !placeField(measure_.get(), f, text, o, squeeze)) return rt::Rect::empty();
     cairo_text_extents_t e;
-    cairo_text_extents(measure_, text.c_str(), &e);
+    cairo_text_extents(measure_.get(), text.c_str(), &e);
     double x = o.x + e.x_bearing * squeeze, y = o.y + e.y_bearing;
     rt::Rect ink = padded({x, y, x + e.width * squeeze, y + e.height}, 1);
     // A field shows nothing outside its box.
@@ -229,9 +223,9 @@ rt::Rect LeafPainter::fieldBounds(const rt::EditTextDef& f, const std::string& t
 
 void LeafPainter::paint(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour) {
     cairo_matrix_t cm = toCairo(m);
-    cairo_save(cr);
-    cairo_set_font_options(cr, fontOptions_);
-    switch (leaf.kind) {
+    SavedState saved(cr);
+    cairo_set_font_options(cr, fontOptions_.get());
+    switch (leaf.kind()) {
         case Leaf::Kind::Shape: paintShape(cr, leaf.shape(), cm, colour); break;
         case Leaf::Kind::Morph: {
             const auto& mo = leaf.morph();
@@ -258,7 +252,6 @@ void LeafPainter::paint(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, cons
         }
         case Leaf::Kind::Field: paintField(cr, leaf.field(), *leaf.text, cm, colour, false); break;
     }
-    cairo_restore(cr);
 }
 
 void LeafPainter::paintShape(cairo_t* cr, const rt::ShapeDef& shape, const cairo_matrix_t& m,
@@ -275,14 +268,13 @@ void LeafPainter::paintShape(cairo_t* cr, const rt::ShapeDef& shape, const cairo
         } else if (rec.fill.kind == rt::Fill::Kind::Bitmap) {
             if (cairo_surface_t* s = res_.bitmap(rec.fill.bitmap)) {
                 // The pattern is fixed to the user space in force when it is set: the drawing's coordinates.
-                cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+                PatternPtr p(cairo_pattern_create_for_surface(s));
                 cairo_matrix_t pm = toCairo(rec.fill.bitmapMatrix.inverted());
-                cairo_pattern_set_matrix(p, &pm);
-                cairo_pattern_set_filter(p, rec.fill.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+                cairo_pattern_set_matrix(p.get(), &pm);
+                cairo_pattern_set_filter(p.get(), rec.fill.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
                 // Edges repeat their outermost pixels, so a band cut inside the picture has no seam.
-                cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
-                cairo_set_source(cr, p);
-                cairo_pattern_destroy(p);
+                cairo_pattern_set_extend(p.get(), CAIRO_EXTEND_PAD);
+                cairo_set_source(cr, p.get());
                 cairo_fill_preserve(cr);
             }
         }
@@ -334,7 +326,7 @@ void LeafPainter::paintField(cairo_t* cr, const rt::EditTextDef& f, const std::s
 void LeafPainter::appendOutline(cairo_t* cr, const Leaf& leaf, const rt::Affine& m) {
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
-    switch (leaf.kind) {
+    switch (leaf.kind()) {
         case Leaf::Kind::Shape:
             for (const auto& rec : leaf.shape().records)
                 if (rec.fill.kind != rt::Fill::Kind::None) appendPath(cr, rec.path);
@@ -349,14 +341,14 @@ void LeafPainter::appendOutline(cairo_t* cr, const Leaf& leaf, const rt::Affine&
             break;
         }
         case Leaf::Kind::Text:
-            cairo_set_font_options(cr, fontOptions_);
+            cairo_set_font_options(cr, fontOptions_.get());
             paintRuns(cr, leaf.staticText(), cm, {}, true);
             break;
         case Leaf::Kind::Bitmap:
             cairo_rectangle(cr, 0, 0, leaf.bitmap().width, leaf.bitmap().height);
             break;
         case Leaf::Kind::Field:
-            cairo_set_font_options(cr, fontOptions_);
+            cairo_set_font_options(cr, fontOptions_.get());
             paintField(cr, leaf.field(), *leaf.text, cm, {}, true);
             break;
     }

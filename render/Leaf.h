@@ -7,24 +7,34 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "render/Cairo.h"
 #include "render/Resources.h"
 #include "runtime/DisplayList.h"
 
 namespace render {
 
 struct Leaf {
+    // The kinds in the order of `Definition`'s alternatives.
     enum class Kind : uint8_t { Shape, Morph, Text, Bitmap, Field };
-    Kind kind = Kind::Shape;
-    const void* def = nullptr;  // the shared definition: ShapeDef, MorphShapeDef, TextDef, BitmapDef or EditTextDef
-    uint16_t ratio = 0;         // morph shapes: 0..65535 from start to end
+    // The shared definition the leaf draws; never null.
+    using Definition = std::variant<const rt::ShapeDef*, const rt::MorphShapeDef*, const rt::TextDef*,
+                                    const rt::BitmapDef*, const rt::EditTextDef*>;
+    Definition def;
+    uint16_t ratio = 0;                 // morph shapes: 0..65535 from start to end
     const std::string* text = nullptr;  // text fields: the text shown
 
-    const rt::ShapeDef& shape() const { return *static_cast<const rt::ShapeDef*>(def); }
-    const rt::MorphShapeDef& morph() const { return *static_cast<const rt::MorphShapeDef*>(def); }
-    const rt::TextDef& staticText() const { return *static_cast<const rt::TextDef*>(def); }
-    const rt::BitmapDef& bitmap() const { return *static_cast<const rt::BitmapDef*>(def); }
-    const rt::EditTextDef& field() const { return *static_cast<const rt::EditTextDef*>(def); }
+    Kind kind() const { return Kind(def.index()); }
+    // The definition's address, which tells drawings apart in the caches.
+    const void* identity() const {
+        return std::visit([](auto* d) { return static_cast<const void*>(d); }, def);
+    }
+    const rt::ShapeDef& shape() const { return *std::get<const rt::ShapeDef*>(def); }
+    const rt::MorphShapeDef& morph() const { return *std::get<const rt::MorphShapeDef*>(def); }
+    const rt::TextDef& staticText() const { return *std::get<const rt::TextDef*>(def); }
+    const rt::BitmapDef& bitmap() const { return *std::get<const rt::BitmapDef*>(def); }
+    const rt::EditTextDef& field() const { return *std::get<const rt::EditTextDef*>(def); }
 };
 
 // The drawing a graphic or a text field shows; nothing for containers, buttons and empty objects.
@@ -37,7 +47,6 @@ void appendPath(cairo_t* cr, const rt::Path& path);
 class LeafPainter {
 public:
     explicit LeafPainter(Resources& resources);
-    ~LeafPainter();
     LeafPainter(const LeafPainter&) = delete;
     LeafPainter& operator=(const LeafPainter&) = delete;
 
@@ -67,9 +76,9 @@ private:
     rt::Rect fieldBounds(const rt::EditTextDef& f, const std::string& text);
 
     Resources& res_;
-    cairo_font_options_t* fontOptions_;
-    cairo_surface_t* measureSurface_;
-    cairo_t* measure_;  // a context for measuring text
+    FontOptionsPtr fontOptions_;
+    SurfacePtr measureSurface_;
+    ContextPtr measure_;  // a context for measuring text
     std::map<const rt::TextDef*, rt::Rect> textBounds_;
 };
 

@@ -51,13 +51,10 @@ const Raster* RasterCache::find(const RasterKey& key) {
 
 const Raster* RasterCache::insert(const RasterKey& key, Raster raster) {
     raster.lastUsed = frame_;
-    raster.bytes = std::size_t(cairo_image_surface_get_stride(raster.surface)) *
-                   std::size_t(cairo_image_surface_get_height(raster.surface));
-    auto [it, fresh] = map_.try_emplace(key, raster);
-    if (!fresh) {
-        cairo_surface_destroy(raster.surface);
-        return &it->second;
-    }
+    raster.bytes = std::size_t(cairo_image_surface_get_stride(raster.surface.get())) *
+                   std::size_t(cairo_image_surface_get_height(raster.surface.get()));
+    auto [it, fresh] = map_.try_emplace(key, std::move(raster));
+    if (!fresh) return &it->second;
     bytes_ += raster.bytes;
     if (bytes_ > kBudgetBytes) {
         evictToBudget();
@@ -68,7 +65,6 @@ const Raster* RasterCache::insert(const RasterKey& key, Raster raster) {
 }
 
 void RasterCache::clear() {
-    for (auto& [key, r] : map_) cairo_surface_destroy(r.surface);
     map_.clear();
     bytes_ = 0;
 }
@@ -77,7 +73,6 @@ void RasterCache::evictOlderThan(uint64_t frame) {
     for (auto it = map_.begin(); it != map_.end();) {
         if (it->second.lastUsed < frame) {
             bytes_ -= it->second.bytes;
-            cairo_surface_destroy(it->second.surface);
             it = map_.erase(it);
         } else {
             ++it;
@@ -95,7 +90,6 @@ void RasterCache::evictToBudget() {
     for (auto it : order) {
         if (bytes_ <= kBudgetBytes / 2 || it->second.lastUsed >= frame_) break;
         bytes_ -= it->second.bytes;
-        cairo_surface_destroy(it->second.surface);
         map_.erase(it);
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "render/Cairo.h"
 #include "runtime/Geometry.h"
 
 namespace render {
@@ -33,7 +34,7 @@ struct RasterKeyHash {
 };
 
 struct Raster {
-    cairo_surface_t* surface = nullptr;
+    SurfacePtr surface;
     int x0 = 0, y0 = 0;  // the raster's top-left pixel relative to the drawing's whole-pixel position
     uint64_t lastUsed = 0;
     std::size_t bytes = 0;
@@ -54,7 +55,6 @@ public:
     // Starts a frame: rasters unused for a while are dropped.
     void beginFrame();
     const Raster* find(const RasterKey& key);
-    // Takes ownership of `raster.surface`.
     const Raster* insert(const RasterKey& key, Raster raster);
     void clear();
     Stats stats() const { return {hits_, misses_, map_.size(), bytes_}; }

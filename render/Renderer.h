@@ -1,7 +1,8 @@
 #pragma once
 // Draws a stage's display list with cairo into an image of any size: the stage scaled uniformly and
 // centred (letterboxed) in the output. Vectors are drawn at the output's resolution; what does not change
-// is rasterised once per output scale and reused.
+// is rasterised once per output scale and reused. Into a picture it keeps, it redraws only the places where
+// the display list changed since its last drawing.
 #include <cairo.h>
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "render/Damage.h"
+#include "render/Letterbox.h"
 #include "runtime/DisplayList.h"
 #include "runtime/Movie.h"
 
@@ -30,16 +33,18 @@ public:
     // Draws `stage` into `target` (an image surface), filling all of it: letterbox bars in black, the stage
     // centred.
     void draw(rt::Stage& stage, cairo_surface_t* target);
-    // Writes the stage drawn at `scale` (320*scale by 480*scale pixels) as a PNG; false on failure.
+    // Brings `target`, which holds this renderer's last drawing (by draw or drawChanges) and nothing drawn
+    // since, up to date with `stage`: redraws only the places where the stage changed. Returns the
+    // rectangles redrawn, none when nothing changed; a target of another size is drawn whole. The result
+    // is the picture draw would give.
+    std::vector<PixelRect> drawChanges(rt::Stage& stage, cairo_surface_t* target);
+    // Writes the stage drawn at `scale` (the stage's size times `scale`) as a PNG; false on failure.
     bool writePng(rt::Stage& stage, const std::string& path, double scale);
     // Turns caching off (a full redraw each frame), to compare both ways in the benchmarks.
     void setCaching(bool on);
 
     // The stage's place in an output of the given size: its scale and its top-left corner in pixels.
-    struct Viewport {
-        double scale = 1, x = 0, y = 0;
-    };
-    Viewport viewport(int width, int height) const;
+    Letterbox viewport(int width, int height) const;
 
     struct CacheStats {
         uint64_t hits = 0, misses = 0;  // raster look-ups since the renderer was made

@@ -44,12 +44,7 @@ std::span<const unsigned char> Resources::bytes(const std::string& asset) const 
     return source_ ? source_(asset) : assets::find(asset);
 }
 
-Resources::~Resources() {
-    for (auto& [key, s] : pngs_)
-        if (s) cairo_surface_destroy(s);
-    for (auto& [key, f] : fonts_)
-        if (f) cairo_font_face_destroy(f);
-}
+Resources::~Resources() = default;
 
 void Resources::warnOnce(const std::string& message) {
     if (warned_.insert(message).second) std::fprintf(stderr, "morvenda: %s\n", message.c_str());
@@ -66,23 +61,20 @@ cairo_surface_t* Resources::bitmap(rt::CharacterId id) {
 
 cairo_surface_t* Resources::picture(const std::string& asset) {
     auto it = pngs_.find(asset);
-    if (it != pngs_.end()) return it->second;
-    cairo_surface_t* s = loadPng(asset);
-    pngs_[asset] = s;
-    return s;
+    if (it != pngs_.end()) return it->second.get();
+    return (pngs_[asset] = loadPng(asset)).get();
 }
 
-cairo_surface_t* Resources::loadPng(const std::string& asset) {
+SurfacePtr Resources::loadPng(const std::string& asset) {
     auto data = bytes(asset);
     if (data.empty()) {
         warnOnce("missing asset '" + asset + "' (PNG); its drawing is skipped");
         return nullptr;
     }
-    cairo_surface_t* s = decodePng(data);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    SurfacePtr s(decodePng(data));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
         warnOnce("asset '" + asset + "' is not a readable PNG (" +
-                 cairo_status_to_string(cairo_surface_status(s)) + "); its drawing is skipped");
-        cairo_surface_destroy(s);
+                 cairo_status_to_string(cairo_surface_status(s.get())) + "); its drawing is skipped");
         return nullptr;
     }
     return s;
@@ -126,15 +118,17 @@ bool Resources::drawSvg(cairo_t* cr, const std::string& asset, const rt::Rect& b
     if (!svg) return false;
     const RsvgRectangle& vb = svg->viewBox;
     if (vb.width <= 0 || vb.height <= 0 || box.isEmpty()) return false;
-    cairo_save(cr);
-    cairo_translate(cr, box.xmin, box.ymin);
-    cairo_scale(cr, box.width() / vb.width, box.height() / vb.height);
-    cairo_translate(cr, -vb.x, -vb.y);
-    // A viewport equal to the viewBox maps the document's coordinates onto themselves, so the scale above
-    // alone stretches the picture (whatever its preserveAspectRatio says).
+    bool ok = false;
     GError* error = nullptr;
-    bool ok = rsvg_handle_render_document(svg->handle, cr, &vb, &error);
-    cairo_restore(cr);
+    {
+        SavedState saved(cr);
+        cairo_translate(cr, box.xmin, box.ymin);
+        cairo_scale(cr, box.width() / vb.width, box.height() / vb.height);
+        cairo_translate(cr, -vb.x, -vb.y);
+        // A viewport equal to the viewBox maps the document's coordinates onto themselves, so the scale above
+        // alone stretches the picture (whatever its preserveAspectRatio says).
+        ok = rsvg_handle_render_document(svg->handle, cr, &vb, &error);
+    }
     if (!ok) {
         warnOnce("asset '" + asset + "' could not be drawn (" + (error ? error->message : "unknown error") + ")");
         if (error) g_error_free(error);
@@ -149,14 +143,13 @@ cairo_font_face_t* Resources::font(rt::CharacterId id) {
         return nullptr;
     }
     auto it = fonts_.find(def->asset);
-    if (it != fonts_.end()) return it->second;
-    cairo_font_face_t* f = loadFont(def->asset);
+    if (it != fonts_.end()) return it->second.get();
+    FontFacePtr f = loadFont(def->asset);
     if (!f) warnOnce("font \"" + def->name + "\" cannot be used; its text is skipped");
-    fonts_[def->asset] = f;
-    return f;
+    return (fonts_[def->asset] = std::move(f)).get();
 }
 
-cairo_font_face_t* Resources::loadFont(const std::string& asset) {
+FontFacePtr Resources::loadFont(const std::string& asset) {
     auto data = bytes(asset);
     if (data.empty()) {
         warnOnce("missing asset '" + asset + "' (font)");
@@ -170,9 +163,9 @@ cairo_font_face_t* Resources::loadFont(const std::string& asset) {
     }
     // Outlines unhinted, so glyphs keep their shapes and advances at every scale and a cached raster
     // matches a direct drawing.
-    cairo_font_face_t* f = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
-    if (cairo_font_face_set_user_data(f, &kFaceKey, face, releaseFace) != CAIRO_STATUS_SUCCESS) {
-        cairo_font_face_destroy(f);
+    FontFacePtr f(cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING));
+    if (cairo_font_face_set_user_data(f.get(), &kFaceKey, face, releaseFace) != CAIRO_STATUS_SUCCESS) {
+        f.reset();
         FT_Done_Face(face);
         warnOnce("asset '" + asset + "' could not be set up as a font");
         return nullptr;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "render/Cairo.h"
 #include "runtime/Movie.h"
 
 namespace render {
@@ -42,17 +43,17 @@ public:
 
 private:
     struct Svg;
-    cairo_surface_t* loadPng(const std::string& asset);
+    SurfacePtr loadPng(const std::string& asset);
     Svg* loadSvg(const std::string& asset);
-    cairo_font_face_t* loadFont(const std::string& asset);
+    FontFacePtr loadFont(const std::string& asset);
 
     std::span<const unsigned char> bytes(const std::string& asset) const;
 
     const rt::Movie& movie_;
     Source source_;
-    std::map<std::string, cairo_surface_t*> pngs_;  // null entries: failed, already reported
+    std::map<std::string, SurfacePtr> pngs_;  // null entries: failed, already reported
     std::map<std::string, std::unique_ptr<Svg>> svgs_;
-    std::map<std::string, cairo_font_face_t*> fonts_;
+    std::map<std::string, FontFacePtr> fonts_;
     std::set<std::string> warned_;
 };
 

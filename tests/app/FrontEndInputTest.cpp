@@ -18,7 +18,7 @@ struct Delivered {
 class PointerInputTest : public ::testing::Test {
   protected:
     std::vector<Delivered> got;
-    app::PointerInput input{[this](PointerAction a, rt::Point p) { got.push_back({a, p}); }};
+    app::PointerInput input{{320, 480}, [this](PointerAction a, rt::Point p) { got.push_back({a, p}); }};
     app::Size window{640, 960};
 
     void send(const SDL_Event& e) { input.handle(e, window, window); }

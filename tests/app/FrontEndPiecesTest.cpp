@@ -1,13 +1,11 @@
-// The window front end's pieces that need no window: letterbox mapping, options and their messages,
-// changed-pixel rectangles, the quoting of words in both programs' messages, and the replay tool's JSON
-// lines.
+// The window front end's pieces that need no window: letterbox mapping, options and their messages, the
+// quoting of words in both programs' messages, and the replay tool's JSON lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "app/DirtyRect.h"
 #include "app/Letterbox.h"
 #include "app/Options.h"
 #include "runtime/Value.h"
@@ -36,7 +34,7 @@ TEST(WindowToStage, UndoesTheLetterbox) {
         {"odd sizes keep the centre", {321, 481}, {321, 481}, {160.5, 240.5}, {160, 240}},
     };
     for (const auto& c : cases) {
-        rt::Point p = app::windowToStage(c.in, c.window, c.drawable);
+        rt::Point p = app::windowToStage(c.in, c.window, c.drawable, {320, 480});
         EXPECT_NEAR(p.x, c.expected.x, 1e-9) << c.name;
         EXPECT_NEAR(p.y, c.expected.y, 1e-9) << c.name;
     }
@@ -44,7 +42,7 @@ TEST(WindowToStage, UndoesTheLetterbox) {
 
 TEST(WindowToStage, RoundTripsThroughTheLetterbox) {
     for (app::Size out : {app::Size{640, 960}, app::Size{1280, 720}, app::Size{333, 999}}) {
-        auto box = app::Letterbox::fit(out);
+        auto box = render::Letterbox::fit(out.w, out.h, 320, 480);
         rt::Point back = box.toStage(box.toOutput({123.25, 456.5}));
         EXPECT_NEAR(back.x, 123.25, 1e-9);
         EXPECT_NEAR(back.y, 456.5, 1e-9);
@@ -52,7 +50,7 @@ TEST(WindowToStage, RoundTripsThroughTheLetterbox) {
 }
 
 TEST(WindowToStage, EmptyWindowDoesNotDivideByZero) {
-    rt::Point p = app::windowToStage({5, 5}, {0, 0}, {0, 0});
+    rt::Point p = app::windowToStage({5, 5}, {0, 0}, {0, 0}, {320, 480});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
@@ -146,39 +144,6 @@ TEST(QuotedWord, EscapesControlBytesAndCutsLongWords) {
         {repeat("é", 70), "'" + repeat("é", 57) + "'..."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(cli::quoted(text), expected);
-}
-
-// Two frames of 7 x 5 pixels with a few pixels changed between them, padded rows like cairo's.
-class ChangedRect : public ::testing::Test {
-  protected:
-    static constexpr int kW = 7, kH = 5, kStride = 32;
-    std::vector<uint8_t> a = std::vector<uint8_t>(kStride * kH, 0x11), b = a;
-    void setPixel(int x, int y, uint32_t v) { std::memcpy(&b[y * kStride + x * 4], &v, 4); }
-    std::optional<app::PixelRect> changed() { return app::changedRect(a.data(), b.data(), kW, kH, kStride); }
-};
-
-TEST_F(ChangedRect, NothingChangedUploadsNothing) { EXPECT_FALSE(changed()); }
-
-TEST_F(ChangedRect, OnePixelGivesOnePixel) {
-    setPixel(3, 2, 0xff000000);
-    EXPECT_EQ(changed(), (app::PixelRect{3, 2, 1, 1}));
-}
-
-TEST_F(ChangedRect, SpansAllChangedPixelsAcrossRows) {
-    setPixel(5, 0, 1);
-    setPixel(1, 3, 2);
-    EXPECT_EQ(changed(), (app::PixelRect{1, 0, 5, 4}));
-}
-
-TEST_F(ChangedRect, CornersGiveTheWholeFrame) {
-    setPixel(0, 0, 1);
-    setPixel(kW - 1, kH - 1, 1);
-    EXPECT_EQ(changed(), (app::PixelRect{0, 0, kW, kH}));
-}
-
-TEST_F(ChangedRect, PaddingBeyondTheRowIsIgnored) {
-    b[kStride - 1] = 0x99;  // past the last pixel of row 0
-    EXPECT_FALSE(changed());
 }
 
 TEST(JsonNumbers, ShortestExactForm) {
