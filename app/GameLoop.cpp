@@ -8,21 +8,22 @@ GameLoop::GameLoop(rt::Player& player, render::Renderer& renderer, Window& windo
     : player_(player),
       renderer_(renderer),
       window_(window),
-      input_({player.movie().width, player.movie().height}, [this](PointerAction action, rt::Point p) {
-          // Input between frame steps carries the time it happened.
-          player_.setInputTime(nowMs());
-          switch (action) {
-              case PointerAction::Down:
-                  player_.pointerDown(p);
-                  break;
-              case PointerAction::Move:
-                  player_.pointerMove(p);
-                  break;
-              case PointerAction::Up:
-                  player_.pointerUp(p);
-                  break;
-          }
-      }),
+      input_({player.movie().width, player.movie().height},
+             [this](PointerAction action, rt::Point p) {
+                 // Input between frame steps carries the time it happened.
+                 player_.setInputTime(nowMs());
+                 switch (action) {
+                     case PointerAction::Down:
+                         player_.pointerDown(p);
+                         break;
+                     case PointerAction::Move:
+                         player_.pointerMove(p);
+                         break;
+                     case PointerAction::Up:
+                         player_.pointerUp(p);
+                         break;
+                 }
+             }),
       originTicks_(SDL_GetPerformanceCounter()),
       ticksPerMs_(double(SDL_GetPerformanceFrequency()) / 1000.0) {}
 

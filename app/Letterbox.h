@@ -16,7 +16,8 @@ struct Size {
 inline rt::Point windowToStage(rt::Point window, Size windowSize, Size drawableSize, Size stage) {
     double kx = windowSize.w > 0 ? double(drawableSize.w) / windowSize.w : 1;
     double ky = windowSize.h > 0 ? double(drawableSize.h) / windowSize.h : 1;
-    return render::Letterbox::fit(drawableSize.w, drawableSize.h, stage.w, stage.h).toStage({window.x * kx, window.y * ky});
+    return render::Letterbox::fit(drawableSize.w, drawableSize.h, stage.w, stage.h)
+        .toStage({window.x * kx, window.y * ky});
 }
 
 }  // namespace app

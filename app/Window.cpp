@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace app {
 
 PictureLayout PictureLayout::of(Size drawable, Size stage, int maxSide, Size maxTexture) {
@@ -11,7 +10,8 @@ PictureLayout PictureLayout::of(Size drawable, Size stage, int maxSide, Size max
     if (drawable.w <= 0 || drawable.h <= 0 || stage.w <= 0 || stage.h <= 0) return l;
     render::Letterbox box = render::Letterbox::fit(drawable.w, drawable.h, stage.w, stage.h);
     int x0 = int(std::lround(box.x)), y0 = int(std::lround(box.y));
-    int x1 = int(std::lround(box.x + stage.w * box.scale)), y1 = int(std::lround(box.y + stage.h * box.scale));
+    int x1 = int(std::lround(box.x + stage.w * box.scale)),
+        y1 = int(std::lround(box.y + stage.h * box.scale));
     l.place = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     l.picture = {l.place.w, l.place.h};
     double limitW = maxSide, limitH = maxSide;
@@ -47,7 +47,8 @@ Window::Window(const char* title, Size initialSize, Size stage) : stage_(stage) 
     }
     // A driver that draws with a graphics library cannot show a window larger than its largest texture
     // (its own picture of the window is one): the window grows no further.
-    if (maxTexture_.w > 0 && maxTexture_.h > 0) SDL_SetWindowMaximumSize(window_, maxTexture_.w, maxTexture_.h);
+    if (maxTexture_.w > 0 && maxTexture_.h > 0)
+        SDL_SetWindowMaximumSize(window_, maxTexture_.w, maxTexture_.h);
     try {
         makeBuffers();
     } catch (...) {
@@ -80,7 +81,8 @@ void Window::makeBuffers() {
     layout_ = PictureLayout::of(drawableSize(), stage_, kMaxPictureSide, maxTexture_);
     const Size size = layout_.picture;
     // cairo's ARGB32 is a native-endian 32-bit word, which is SDL's ARGB8888 on every byte order.
-    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.w, size.h);
+    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.w,
+                                 size.h);
     if (!texture_) throw WindowError(std::string("cannot make the window's texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     // A capped picture is stretched over a bigger stage. SDL's software renderer stretches smoothly only at
@@ -94,8 +96,8 @@ void Window::makeBuffers() {
     int pitch = 0;
     if (software_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
         SDL_UnlockTexture(texture_);
-        render::SurfacePtr s(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
-                                                                 size.w, size.h, pitch));
+        render::SurfacePtr s(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                                 CAIRO_FORMAT_ARGB32, size.w, size.h, pitch));
         if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) {
             frame_ = std::move(s);
             shared_ = true;
@@ -139,7 +141,8 @@ void Window::present(render::Renderer& renderer, rt::Stage& stage) {
     for (const auto& r : changed) {
         SDL_Rect rect{r.x, r.y, r.w, r.h};
         if (!shared_)
-            SDL_UpdateTexture(texture_, &rect, pixels + std::size_t(rect.y) * stride + std::size_t(rect.x) * 4, stride);
+            SDL_UpdateTexture(texture_, &rect,
+                              pixels + std::size_t(rect.y) * stride + std::size_t(rect.x) * 4, stride);
         uploadedBytes_ += uint64_t(rect.w) * rect.h * 4;
     }
     // The software renderer draws straight into the window's own pixels, which stay as they were shown: only

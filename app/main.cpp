@@ -53,7 +53,8 @@ int play(const app::Options& options) {
     try {
         auto movie = morvenda_fla::makeMovie();
         const app::Size stage{movie->width, movie->height};
-        app::Window window(kTitle, {int(stage.w * options.scale + 0.5), int(stage.h * options.scale + 0.5)}, stage);
+        app::Window window(kTitle, {int(stage.w * options.scale + 0.5), int(stage.h * options.scale + 0.5)},
+                           stage);
         std::unique_ptr<app::MixerOutput> sound = app::MixerOutput::open();
         render::Renderer renderer(*movie);
         rt::Player player(movie, sound.get(), rt::SoundLog::Off);  // nothing here reads the sound log

@@ -47,7 +47,8 @@ void BM_GameScreenDraw(benchmark::State& state) {
     const auto mode = DrawMode(state.range(1));
     r.setCaching(mode != kFullRedraw);
     int scale = int(state.range(0));
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, movie()->width * scale, movie()->height * scale);
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, movie()->width * scale, movie()->height * scale);
     for (int i = 0; i < 5; ++i) r.draw(p.stage(), s);  // warm the caches; still clips flatten
     for (auto _ : state) {
         p.stepFrames(1);
@@ -59,7 +60,9 @@ void BM_GameScreenDraw(benchmark::State& state) {
     cairo_surface_destroy(s);
     state.SetLabel(mode == kFullRedraw ? "full redraw" : mode == kCached ? "cached" : "damage");
 }
-BENCHMARK(BM_GameScreenDraw)->ArgsProduct({{1, 2, 3}, {kFullRedraw, kCached, kDamage}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenDraw)
+    ->ArgsProduct({{1, 2, 3}, {kFullRedraw, kCached, kDamage}})
+    ->Unit(benchmark::kMillisecond);
 
 // Plays a whole game headless, hitting each subject in its centre zone (or its first hit frame).
 void BM_WholeGame(benchmark::State& state) {

@@ -42,8 +42,12 @@ void makeDesert() {
         for (int x = 0; x < w; ++x) {
             seed = seed * 1664525u + 1013904223u;
             int grain = int(seed >> 28);
-            int r = y < 300 ? 150 + y / 6 : y < 720 ? 200 - (y - 300) / 8 : 170 - ((x * 7 + y * 3) % 90 < 4 ? 90 : 0);
-            int g = y < 300 ? 190 + y / 10 : y < 720 ? 170 - (y - 300) / 9 : 130 - ((x * 7 + y * 3) % 90 < 4 ? 70 : 0);
+            int r = y < 300   ? 150 + y / 6
+                    : y < 720 ? 200 - (y - 300) / 8
+                              : 170 - ((x * 7 + y * 3) % 90 < 4 ? 90 : 0);
+            int g = y < 300   ? 190 + y / 10
+                    : y < 720 ? 170 - (y - 300) / 9
+                              : 130 - ((x * 7 + y * 3) % 90 < 4 ? 70 : 0);
             int b = y < 300 ? 235 : y < 720 ? 120 - (y - 300) / 12 : 90;
             reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] =
                 uint32_t((r + grain) << 16 | (g + grain) << 8 | (b + grain));
@@ -53,7 +57,8 @@ void makeDesert() {
     cairo_surface_write_to_png_stream(
         s,
         [](void* out, const unsigned char* d, unsigned int n) {
-            static_cast<std::vector<unsigned char>*>(out)->insert(static_cast<std::vector<unsigned char>*>(out)->end(), d, d + n);
+            static_cast<std::vector<unsigned char>*>(out)->insert(
+                static_cast<std::vector<unsigned char>*>(out)->end(), d, d + n);
             return CAIRO_STATUS_SUCCESS;
         },
         &png);
@@ -61,8 +66,25 @@ void makeDesert() {
 }
 
 enum : rt::CharacterId {
-    kFontSans = 901, kFontScript = 904, kDesert = 10, kSceneShape, kSceneInside, kVeilShape, kVeil, kScene,
-    kBlocks, kStrip, kRing, kCross, kBar, kDisc, kPanel, kIcon, kFade, kLabel, kDrawing0 = 40,
+    kFontSans = 901,
+    kFontScript = 904,
+    kDesert = 10,
+    kSceneShape,
+    kSceneInside,
+    kVeilShape,
+    kVeil,
+    kScene,
+    kBlocks,
+    kStrip,
+    kRing,
+    kCross,
+    kBar,
+    kDisc,
+    kPanel,
+    kIcon,
+    kFade,
+    kLabel,
+    kDrawing0 = 40,
     kField0 = 60,
 };
 
@@ -81,8 +103,8 @@ void addScene(rt::Movie& m) {
     } bands[] = {{-303, -185.2, 0, 0.3898}, {-185.2, -39.1, 302.2, 0.3501}, {-39.1, 303, 719.5, 0.5251}};
     for (const auto& b : bands) {
         rt::Affine map{0.3497, 0, 0, b.perRow, -160, b.y0 - b.row0 * b.perRow};
-        scene.records.push_back({rt::Path::rect(-160, b.y0, 160, b.y1), rt::Fill::picture(kDesert, map, false),
-                                 std::nullopt, false});
+        scene.records.push_back({rt::Path::rect(-160, b.y0, 160, b.y1),
+                                 rt::Fill::picture(kDesert, map, false), std::nullopt, false});
     }
     m.characters[kSceneShape] = scene;
     rt::SpriteDef inside;
@@ -106,9 +128,14 @@ rt::ShapeDef detailedDrawing(uint32_t seed) {
         seed = seed * 1664525u + 1013904223u;
         double x = -20 + (seed >> 8) % 40, y = -18 + (seed >> 16) % 36, r = 1.5 + (seed >> 24) % 5;
         rt::RGBA c = rgb(seed & 0xffffff);
-        rt::Path p = i % 3 == 0   ? rt::Path::ellipse(x, y, r, r * 0.6)
-                     : i % 3 == 1 ? rt::Path().moveTo(x, y).lineTo(x + r, y + r).lineTo(x - r, y + r * 0.5).close()
-                                  : rt::Path().moveTo(x, y).quadTo(x + r, y - r, x + 2 * r, y).quadTo(x + r, y + r, x, y).close();
+        rt::Path p = i % 3 == 0 ? rt::Path::ellipse(x, y, r, r * 0.6)
+                     : i % 3 == 1
+                         ? rt::Path().moveTo(x, y).lineTo(x + r, y + r).lineTo(x - r, y + r * 0.5).close()
+                         : rt::Path()
+                               .moveTo(x, y)
+                               .quadTo(x + r, y - r, x + 2 * r, y)
+                               .quadTo(x + r, y + r, x, y)
+                               .close();
         s.records.push_back({p, rt::Fill::solid(c), std::nullopt, false});
     }
     return s;
@@ -116,23 +143,31 @@ rt::ShapeDef detailedDrawing(uint32_t seed) {
 
 void addShapes(rt::Movie& m) {
     rt::ShapeDef blocks = solid(rt::Path::rect(-98.95, -28, -18.5, 27.95), rgb(0xffffff));
-    blocks.records.push_back({rt::Path::rect(19, -28, 88.1, 27.95), rt::Fill::solid(rgb(0xffffff)), std::nullopt, false});
+    blocks.records.push_back(
+        {rt::Path::rect(19, -28, 88.1, 27.95), rt::Fill::solid(rgb(0xffffff)), std::nullopt, false});
     m.characters[kBlocks] = blocks;
     rt::Path strip = rt::Path::rect(-359.45, -8.4, 359.45, 6.5);
-    for (int i = 0; i < 32; ++i) strip.append(rt::Path::roundedRect(-350 + i * 22.45, -4.55, -338.1 + i * 22.45, 0.1, 1.5));
+    for (int i = 0; i < 32; ++i)
+        strip.append(rt::Path::roundedRect(-350 + i * 22.45, -4.55, -338.1 + i * 22.45, 0.1, 1.5));
     m.characters[kStrip] = solid(strip, rgb(0x000000), {}, true);
     rt::Path ring = rt::Path::circle(0, -28.1, 28.1).append(rt::Path::circle(0, -28.1, 20.1));
     m.characters[kRing] = solid(ring, rgb(0x33ff00), {}, true);
     rt::ShapeDef cross;
-    cross.records.push_back({rt::Path().moveTo(-24, -52).lineTo(24, -4), rt::Fill{}, rt::Stroke{7, rgb(0xff0000)}, false});
-    cross.records.push_back({rt::Path().moveTo(24, -52).lineTo(-24, -4), rt::Fill{}, rt::Stroke{7, rgb(0xff0000)}, false});
+    cross.records.push_back(
+        {rt::Path().moveTo(-24, -52).lineTo(24, -4), rt::Fill{}, rt::Stroke{7, rgb(0xff0000)}, false});
+    cross.records.push_back(
+        {rt::Path().moveTo(24, -52).lineTo(-24, -4), rt::Fill{}, rt::Stroke{7, rgb(0xff0000)}, false});
     m.characters[kCross] = cross;
-    m.characters[kBar] = solid(rt::Path::roundedRect(-81, -11.55, 82, 12.45, 8), rgb(0xffffff, 77), rt::Stroke{2, rgb(0xffffff)});
-    m.characters[kDisc] = solid(rt::Path::circle(0.35, 0.35, 13.75), rgb(0xffffff, 77), rt::Stroke{2, rgb(0xffffff)});
+    m.characters[kBar] = solid(rt::Path::roundedRect(-81, -11.55, 82, 12.45, 8), rgb(0xffffff, 77),
+                               rt::Stroke{2, rgb(0xffffff)});
+    m.characters[kDisc] =
+        solid(rt::Path::circle(0.35, 0.35, 13.75), rgb(0xffffff, 77), rt::Stroke{2, rgb(0xffffff)});
     m.characters[kPanel] = solid(rt::Path::rect(0, 0, 279, 345), rgb(0xffffff));
     rt::ShapeDef icon = solid(rt::Path::roundedRect(-30, -20, 30, 25, 6), rgb(0x333333));
-    icon.records.push_back({rt::Path::circle(0, 2, 14), rt::Fill::solid(rgb(0x999999)), rt::Stroke{3, rgb(0x000000)}, false});
-    icon.records.push_back({rt::Path::rect(-20, -28, -5, -20), rt::Fill::solid(rgb(0x333333)), std::nullopt, false});
+    icon.records.push_back(
+        {rt::Path::circle(0, 2, 14), rt::Fill::solid(rgb(0x999999)), rt::Stroke{3, rgb(0x000000)}, false});
+    icon.records.push_back(
+        {rt::Path::rect(-20, -28, -5, -20), rt::Fill::solid(rgb(0x333333)), std::nullopt, false});
     m.characters[kIcon] = icon;
     rt::MorphShapeDef fade;
     fade.start = fade.end = rt::Path::rect(-29.95, -68.3, 29.9, -12.2);
@@ -192,7 +227,8 @@ std::shared_ptr<rt::Movie> busyFrame() {
     uint16_t depth = 1;
     w.place(1, depth++, kScene, Matrix::at(160, 200, 0.99965, 0.99956));
     for (int i = 0; i < 4; ++i)  // the subject and its kin, spread over the scene
-        w.place(1, depth++, rt::CharacterId(kDrawing0 + i), Matrix::at(60 + 70 * i, 120 + 90 * (i % 2), 1.2, 1.2));
+        w.place(1, depth++, rt::CharacterId(kDrawing0 + i),
+                Matrix::at(60 + 70 * i, 120 + 90 * (i % 2), 1.2, 1.2));
     w.place(1, depth++, kBlocks, Matrix::at(169.05, 235.2 - 33.2, 1.859375, 1.1875), {},
             rt::ColorTransform{0, 100, 164, 179, 0, 0, 0, 0});
     // Sixty shapes: strips, markers, bar buttons, round buttons, icons and panels.
@@ -250,7 +286,10 @@ void BM_DrawFrame(benchmark::State& state) {
     }
     cairo_surface_destroy(out);
 }
-BENCHMARK(BM_DrawFrame)->ArgsProduct({{1, 2}, {0, 1}})->ArgNames({"scale", "cached"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgNames({"scale", "cached"})
+    ->Unit(benchmark::kMillisecond);
 
 // The same frame with the film strip running, as it does through the whole game: the frame as a whole
 // never holds still, only its still parts are flattened.
@@ -298,26 +337,30 @@ void checkAgreement(int scale) {
     for (int frame = 0; frame < 6; ++frame) cached.draw(f.player.stage(), b);
     int worst = 0, over16 = 0, over64 = 0;
     for (int y = 0; y < h; ++y) {
-        auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
-        auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
+        auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) +
+                                                     y * cairo_image_surface_get_stride(a));
+        auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) +
+                                                     y * cairo_image_surface_get_stride(b));
         for (int x = 0; x < w; ++x) {
             int d = 0;
-            for (int sh = 0; sh < 32; sh += 8) d = std::max(d, std::abs(int(ra[x] >> sh & 255) - int(rb[x] >> sh & 255)));
+            for (int sh = 0; sh < 32; sh += 8)
+                d = std::max(d, std::abs(int(ra[x] >> sh & 255) - int(rb[x] >> sh & 255)));
             worst = std::max(worst, d);
             over16 += d > 16;
             over64 += d > 64;
         }
     }
-    std::printf("scale %d: cached and full redraw differ by more than 16 in %d of %d pixels, by more than 64 in %d "
-                "(largest difference %d)%s\n",
-                scale, over16, w * h, over64, worst, over64 * 1000 <= w * h ? "" : "  <-- DISAGREE");
+    std::printf(
+        "scale %d: cached and full redraw differ by more than 16 in %d of %d pixels, by more than 64 in %d "
+        "(largest difference %d)%s\n",
+        scale, over16, w * h, over64, worst, over64 * 1000 <= w * h ? "" : "  <-- DISAGREE");
     cairo_surface_destroy(a);
     cairo_surface_destroy(b);
 }
 
 // Keeps the median (or the only) time of every run, to print the speed-up at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
@@ -340,8 +383,8 @@ int main(int argc, char** argv) {
             std::string base = name + "/scale:" + std::to_string(scale);
             auto full = reporter.ms.find(base + "/cached:0"), cached = reporter.ms.find(base + "/cached:1");
             if (full == reporter.ms.end() || cached == reporter.ms.end()) continue;
-            std::printf("%s at scale %d: full redraw %.3f ms, cached %.3f ms: %.1f times faster\n", name.c_str(),
-                        scale, full->second, cached->second, full->second / cached->second);
+            std::printf("%s at scale %d: full redraw %.3f ms, cached %.3f ms: %.1f times faster\n",
+                        name.c_str(), scale, full->second, cached->second, full->second / cached->second);
         }
     benchmark::Shutdown();
     return 0;

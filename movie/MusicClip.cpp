@@ -39,7 +39,8 @@ void addIcons(rt::Movie& m) {
     screen::ensureRoundDisc(m);
     define(m, kSpeakerLines, speakerLines(false));
     define(m, kCrossedSpeakerLines, speakerLines(true));
-    define(m, kCrossedIcon, screen::roundButton({{kCrossedSpeakerLines}}, std::vector<screen::ButtonLayer>{}));
+    define(m, kCrossedIcon,
+           screen::roundButton({{kCrossedSpeakerLines}}, std::vector<screen::ButtonLayer>{}));
     define(m, kSpeakerIcon, screen::roundButton({{kSpeakerLines}}, std::vector<screen::ButtonLayer>{}));
 }
 

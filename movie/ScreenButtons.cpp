@@ -120,12 +120,14 @@ void addRoundButtons(rt::Movie& m) {
     define(m, kMusica2, roundButton({{kDigit2}}));
     define(m, kMusica3, roundButton({{kDigit3}}));
     // The "4" of the hit state stands half a pixel right of the one shown.
-    define(m, kMusica4, roundButton({{kDigit4}}, std::vector<ButtonLayer>{{kDigit4, rt::Matrix::at(0.5, 0)}}));
+    define(m, kMusica4,
+           roundButton({{kDigit4}}, std::vector<ButtonLayer>{{kDigit4, rt::Matrix::at(0.5, 0)}}));
 
     // The restart button shows its name in red behind the disc while a finger is over it.
     rt::ButtonDef restart = roundButton({{kLetterR}});
-    restart.records.insert(restart.records.begin(),
-                           rt::ButtonRecord{rt::Over, kReiniciarWord, 1, condensedAbout(kReiniciarWordX), {}});
+    restart.records.insert(
+        restart.records.begin(),
+        rt::ButtonRecord{rt::Over, kReiniciarWord, 1, condensedAbout(kReiniciarWordX), {}});
     restart.pressSound = kRestartSound;
     define(m, kReiniciar, std::move(restart));
 }

@@ -30,7 +30,8 @@ void addBand(rt::Movie& m) {
     define(m, kBandBlocks, solidShape(std::move(blocks), kWhite));
     const rt::ColorTransform blue{0, 100, 164, 179, 0, 0, 0, 0};
     rt::ButtonDef band;
-    band.records.push_back({kAllStates, kBandBlocks, 1, {1.859375, 0, 0, 1.1875, rt::toTwips(0.95), rt::toTwips(-33.20)}, blue});
+    band.records.push_back(
+        {kAllStates, kBandBlocks, 1, {1.859375, 0, 0, 1.1875, rt::toTwips(0.95), rt::toTwips(-33.20)}, blue});
     define(m, kColisionador, std::move(band));
 }
 
@@ -77,7 +78,8 @@ void arc(rt::Path& p, rt::Point c, double r, double from, double to) {
 // A stroke of width `w` with round ends from `a` to `b`, as a filled outline.
 rt::Path capsule(rt::Point a, rt::Point b, double w) {
     const double r = w / 2, dir = std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi;
-    const double nx = std::cos((dir - 90) * std::numbers::pi / 180) * r, ny = std::sin((dir - 90) * std::numbers::pi / 180) * r;
+    const double nx = std::cos((dir - 90) * std::numbers::pi / 180) * r,
+                 ny = std::sin((dir - 90) * std::numbers::pi / 180) * r;
     rt::Path p;
     p.moveTo(a.x + nx, a.y + ny).lineTo(b.x + nx, b.y + ny);
     arc(p, b, r, dir - 90, dir + 90);

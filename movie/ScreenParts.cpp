@@ -32,7 +32,8 @@ void addLayers(rt::ButtonDef& b, uint8_t states, const std::vector<ButtonLayer>&
 
 }  // namespace
 
-rt::ButtonDef roundButton(const std::vector<ButtonLayer>& onDisc, std::optional<std::vector<ButtonLayer>> hitOnDisc) {
+rt::ButtonDef roundButton(const std::vector<ButtonLayer>& onDisc,
+                          std::optional<std::vector<ButtonLayer>> hitOnDisc) {
     rt::ButtonDef b;
     if (hitOnDisc) {
         addLayers(b, rt::Up, onDisc, 0, {});

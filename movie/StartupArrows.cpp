@@ -91,7 +91,8 @@ rt::SpriteDef arrowClip(int arrow) {
 void addArrows(rt::Movie& m) {
     for (int a = 0; a < 4; ++a) {
         const ArrowShape& s = kShapes[a];
-        define(m, CharacterId(kArrowStill + a), rt::ShapeDef{{triangle(s, s.shadeOffset, kShade), triangle(s, {}, kOlive)}, {}, {}});
+        define(m, CharacterId(kArrowStill + a),
+               rt::ShapeDef{{triangle(s, s.shadeOffset, kShade), triangle(s, {}, kOlive)}, {}, {}});
         define(m, CharacterId(kArrowLit + a), rt::ShapeDef{{triangle(s, {}, kLit)}, {}, {}});
         define(m, CharacterId(kArrowClip + a), arrowClip(a));
     }

@@ -27,7 +27,8 @@ void mixPlacement(std::size_t& h, const rt::DisplayObject& o) {
     mix(h, (std::size_t(uint32_t(m.tx)) << 32) | uint32_t(m.ty));
     const rt::ColorTransform& c = o.colorTransform();
     for (int16_t v : {c.rm, c.gm, c.bm, c.am, c.ra, c.ga, c.ba, c.aa}) mix(h, std::size_t(uint16_t(v)));
-    mix(h, (std::size_t(o.ratio()) << 32) | (std::size_t(o.clipDepth()) << 16) | std::size_t(uint16_t(o.depth())));
+    mix(h, (std::size_t(o.ratio()) << 32) | (std::size_t(o.clipDepth()) << 16) |
+               std::size_t(uint16_t(o.depth())));
     if (o.kind() == rt::DisplayKind::TextField)
         mix(h, std::hash<std::string>()(static_cast<const rt::TextField&>(o).text()));
     if (o.kind() == rt::DisplayKind::Button) mix(h, static_cast<const rt::SimpleButton&>(o).state());
@@ -59,7 +60,8 @@ rt::Rect FrameDrawer::deviceBounds(const rt::DisplayObject& o, const rt::Affine&
     rt::Rect r = rt::Rect::empty();
     if (const auto* kids = childrenOf(o))
         for (const auto& child : *kids)
-            if (child && child->clipDepth() == 0) r.include(deviceBounds(*child, m * child->matrix().toAffine()));
+            if (child && child->clipDepth() == 0)
+                r.include(deviceBounds(*child, m * child->matrix().toAffine()));
     return r;
 }
 
@@ -68,7 +70,8 @@ rt::Rect FrameDrawer::deviceBounds(const rt::DisplayObject& o, const rt::Affine&
 // drawing crossing the stage, a row of the film strip) is copied from its raster at each new whole-pixel
 // place, and rasterised again only for a sub-pixel phase it has not stood at yet. Such a raster holds all
 // of the clip. A clip too large for that keeps only what lies in the view, and serves that one place.
-FrameDrawer::ClipKeys FrameDrawer::clipKeys(const rt::DisplayObject& o, const rt::Affine& m, const SplitColour& s) {
+FrameDrawer::ClipKeys FrameDrawer::clipKeys(const rt::DisplayObject& o, const rt::Affine& m,
+                                            const SplitColour& s) {
     SubPixel at = SubPixel::of(m);
     ClipKeys k;
     k.whole = {&o, {}, m.a, m.b, m.c, m.d, at.qx, at.qy, s.colour, signature(o)};
@@ -82,7 +85,8 @@ FrameDrawer::ClipKeys FrameDrawer::clipKeys(const rt::DisplayObject& o, const rt
 // Chooses, when the frame is surveyed, whether the clip is copied whole from a raster: once it has held
 // still long enough. A clip with an opacity below one is never flattened: its children fade one by one,
 // each showing through the others.
-bool FrameDrawer::chooseFlattened(const rt::DisplayObject& o, const rt::Affine& m, const rt::ColorTransform& ct) {
+bool FrameDrawer::chooseFlattened(const rt::DisplayObject& o, const rt::Affine& m,
+                                  const rt::ColorTransform& ct) {
     SplitColour s = splitColour(ct);
     if (s.alpha < 1) return false;
     ClipKeys keys = clipKeys(o, m, s);

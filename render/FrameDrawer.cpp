@@ -72,7 +72,8 @@ void FrameDrawer::drawStage(cairo_t* cr, const rt::Stage& stage, const rt::Affin
     drawObject(cr, stage, base, {});
 }
 
-std::vector<PixelRect> FrameDrawer::survey(const rt::Stage& stage, const rt::Affine& base, const rt::Rect& view) {
+std::vector<PixelRect> FrameDrawer::survey(const rt::Stage& stage, const rt::Affine& base,
+                                           const rt::Rect& view) {
     ++frame_;
     cache_.beginFrame();
     forgetStaleTracks();
@@ -135,7 +136,8 @@ void FrameDrawer::surveyObject(const rt::DisplayObject& o, const rt::Affine& par
         }
         mixLeaf(look, *leaf);
         mixAffine(look, m);
-        for (int16_t v : {ct.rm, ct.gm, ct.bm, ct.am, ct.ra, ct.ga, ct.ba, ct.aa}) mix(look, std::size_t(uint16_t(v)));
+        for (int16_t v : {ct.rm, ct.gm, ct.bm, ct.am, ct.ra, ct.ga, ct.ba, ct.aa})
+            mix(look, std::size_t(uint16_t(v)));
         now_.push_back({&o, Seen{look, b, uint32_t(now_.size())}});
         return;
     }
@@ -196,10 +198,13 @@ rt::Rect FrameDrawer::leafBounds(const rt::DisplayObject& o, const Leaf& leaf) {
 
 const std::vector<std::shared_ptr<rt::DisplayObject>>* FrameDrawer::childrenOf(const rt::DisplayObject& o) {
     switch (o.kind()) {
-        case rt::DisplayKind::Button: return &static_cast<const rt::SimpleButton&>(o).stateChildren();
+        case rt::DisplayKind::Button:
+            return &static_cast<const rt::SimpleButton&>(o).stateChildren();
         case rt::DisplayKind::Clip:
-        case rt::DisplayKind::Stage: return &static_cast<const rt::DisplayObjectContainer&>(o).children();
-        default: return nullptr;
+        case rt::DisplayKind::Stage:
+            return &static_cast<const rt::DisplayObjectContainer&>(o).children();
+        default:
+            return nullptr;
     }
 }
 
@@ -210,7 +215,7 @@ void FrameDrawer::forgetStaleTracks() {
 }
 
 void FrameDrawer::drawObject(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& parent,
-                                const rt::ColorTransform& parentCt) {
+                             const rt::ColorTransform& parentCt) {
     rt::Affine m = parent * o.matrix().toAffine();
     rt::ColorTransform ct = parentCt * o.colorTransform();
     if (invisible(ct)) return;
@@ -224,14 +229,16 @@ void FrameDrawer::drawObject(cairo_t* cr, const rt::DisplayObject& o, const rt::
             if (!inRaster_ && flattened_.count(&o) && drawFlattened(cr, o, m, ct)) break;
             drawChildren(cr, *childrenOf(o), m, ct);
             break;
-        case rt::DisplayKind::Stage: drawChildren(cr, *childrenOf(o), m, ct); break;
+        case rt::DisplayKind::Stage:
+            drawChildren(cr, *childrenOf(o), m, ct);
+            break;
     }
 }
 
 // Children back to front. A child with a clip depth is a mask: it is not drawn, and it clips the
 // siblings above it up to that depth.
 void FrameDrawer::drawChildren(cairo_t* cr, const std::vector<std::shared_ptr<rt::DisplayObject>>& kids,
-                                  const rt::Affine& m, const rt::ColorTransform& ct) {
+                               const rt::Affine& m, const rt::ColorTransform& ct) {
     std::vector<const rt::DisplayObject*> masks;
     for (const auto& child : kids) {
         if (!child) continue;

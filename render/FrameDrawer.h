@@ -45,7 +45,7 @@ struct SubPixel {
 };
 
 class FrameDrawer {
-public:
+  public:
     FrameDrawer(const rt::Movie& movie, Resources::Source assets);
 
     // Draws the stage into `cr` with `base` mapping stage pixels to the output's; `view` is what of the
@@ -66,7 +66,7 @@ public:
     void setScale(double scale);
     RasterCache::Stats stats() const { return cache_.stats(); }
 
-private:
+  private:
     // What the renderer remembers of one display object between frames, to choose how to draw it.
     struct Track {
         std::size_t lastKey = 0;
@@ -82,8 +82,8 @@ private:
         uint32_t order = 0;    // its place in the drawing order
     };
     // `flat`: the clip whose raster this object is drawn in, hashed, or 0.
-    void surveyObject(const rt::DisplayObject& o, const rt::Affine& parent, const rt::ColorTransform& parentCt,
-                      std::size_t masks, std::size_t flat);
+    void surveyObject(const rt::DisplayObject& o, const rt::Affine& parent,
+                      const rt::ColorTransform& parentCt, std::size_t masks, std::size_t flat);
     std::size_t maskLook(const rt::DisplayObject& mask, const rt::Affine& parent);
     // The leaf's bounds in its own coordinates, remembered per definition (and text, for fields).
     rt::Rect leafBounds(const rt::DisplayObject& o, const Leaf& leaf);
@@ -102,13 +102,13 @@ private:
                     const rt::Rect& local);
     // Whether the leaf is drawn from a raster this frame (chosen by the survey); `found` is set to the
     // raster when it exists already.
-    bool chooseCached(const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& ct,
-                      const rt::Rect& local, const Raster*& found);
+    bool chooseCached(const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
+                      const rt::ColorTransform& ct, const rt::Rect& local, const Raster*& found);
     static RasterKey leafKey(const Leaf& leaf, const rt::Affine& m, const SubPixel& at, const SplitColour& s);
-    bool drawCached(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const SplitColour& s, const rt::Rect& local,
-                    const Raster*& r);
+    bool drawCached(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const SplitColour& s,
+                    const rt::Rect& local, const Raster*& r);
     SurfacePtr rasterise(const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour,
-                               const PixelBox& box);
+                         const PixelBox& box);
     void blit(cairo_t* cr, const Raster& r, double x, double y, double alpha);
     bool worthKeeping(const PixelBox& box) const;
 
@@ -119,7 +119,8 @@ private:
         RasterKey whole, here;  // a raster of all of the clip, or of what showed of it at this very place
     };
     ClipKeys clipKeys(const rt::DisplayObject& o, const rt::Affine& m, const SplitColour& s);
-    bool drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& m, const rt::ColorTransform& ct);
+    bool drawFlattened(cairo_t* cr, const rt::DisplayObject& o, const rt::Affine& m,
+                       const rt::ColorTransform& ct);
     std::size_t signature(const rt::DisplayObject& o);
     rt::Rect deviceBounds(const rt::DisplayObject& o, const rt::Affine& m);
 
@@ -132,8 +133,8 @@ private:
     RasterCache cache_;
     bool caching_ = true;
     double scale_ = 0;
-    rt::Rect view_;  // what can show, in the device space being drawn into
-    rt::Rect cull_;  // what is being drawn now: the view, or the changed part of it
+    rt::Rect view_;          // what can show, in the device space being drawn into
+    rt::Rect cull_;          // what is being drawn now: the view, or the changed part of it
     bool inRaster_ = false;  // drawing a still clip's raster: the survey's choices do not apply in it
     // The survey's choices for this frame.
     // Leaves drawn from a raster, with the raster when the survey found it (it stays: rasters in use this

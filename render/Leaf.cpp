@@ -25,15 +25,27 @@ rt::Path morphPath(const rt::MorphShapeDef& m, double t, bool* paired) {
     for (std::size_t i = 0; *paired && i < s.size(); ++i) *paired = s[i].op == e[i].op;
     if (!*paired) return m.start;
     rt::Path out;
-    auto at = [t](rt::Point a, rt::Point b) { return rt::Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    auto at = [t](rt::Point a, rt::Point b) {
+        return rt::Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    };
     for (std::size_t i = 0; i < s.size(); ++i) {
         rt::Point p0 = at(s[i].p[0], e[i].p[0]), p1 = at(s[i].p[1], e[i].p[1]), p2 = at(s[i].p[2], e[i].p[2]);
         switch (s[i].op) {
-            case rt::PathCommand::Op::Move: out.moveTo(p0.x, p0.y); break;
-            case rt::PathCommand::Op::Line: out.lineTo(p0.x, p0.y); break;
-            case rt::PathCommand::Op::Quad: out.quadTo(p0.x, p0.y, p1.x, p1.y); break;
-            case rt::PathCommand::Op::Cubic: out.cubicTo(p0.x, p0.y, p1.x, p1.y, p2.x, p2.y); break;
-            case rt::PathCommand::Op::Close: out.close(); break;
+            case rt::PathCommand::Op::Move:
+                out.moveTo(p0.x, p0.y);
+                break;
+            case rt::PathCommand::Op::Line:
+                out.lineTo(p0.x, p0.y);
+                break;
+            case rt::PathCommand::Op::Quad:
+                out.quadTo(p0.x, p0.y, p1.x, p1.y);
+                break;
+            case rt::PathCommand::Op::Cubic:
+                out.cubicTo(p0.x, p0.y, p1.x, p1.y, p2.x, p2.y);
+                break;
+            case rt::PathCommand::Op::Close:
+                out.close();
+                break;
         }
     }
     return out;
@@ -148,7 +160,8 @@ rt::Rect LeafPainter::bounds(const Leaf& leaf) {
             rt::Rect r = rt::Rect::empty();
             for (const auto& rec : leaf.shape().records) {
                 double line = rec.stroke ? rec.stroke->width / 2 : 0;
-                if (rec.fill.kind != rt::Fill::Kind::None || rec.stroke) r.include(padded(rec.path.bounds(), line));
+                if (rec.fill.kind != rt::Fill::Kind::None || rec.stroke)
+                    r.include(padded(rec.path.bounds(), line));
             }
             if (!leaf.shape().svgAsset.empty()) r.include(leaf.shape().svgBox);
             return r;
@@ -158,9 +171,12 @@ rt::Rect LeafPainter::bounds(const Leaf& leaf) {
             r.include(leaf.morph().end.bounds());
             return r;
         }
-        case Leaf::Kind::Text: return textBounds(leaf.staticText());
-        case Leaf::Kind::Bitmap: return {0, 0, double(leaf.bitmap().width), double(leaf.bitmap().height)};
-        case Leaf::Kind::Field: return fieldBounds(leaf.field(), *leaf.text);
+        case Leaf::Kind::Text:
+            return textBounds(leaf.staticText());
+        case Leaf::Kind::Bitmap:
+            return {0, 0, double(leaf.bitmap().width), double(leaf.bitmap().height)};
+        case Leaf::Kind::Field:
+            return fieldBounds(leaf.field(), *leaf.text);
     }
     return rt::Rect::empty();
 }
@@ -185,8 +201,8 @@ rt::Rect LeafPainter::textBounds(const rt::TextDef& text) {
 
 // Lays out a field's single line with the font set on `cr`: returns false without a font, else sets the
 // baseline origin and the horizontal squeeze that fits the line into the box.
-bool LeafPainter::placeField(cairo_t* cr, const rt::EditTextDef& f, const std::string& text, rt::Point& origin,
-                             double& squeeze) {
+bool LeafPainter::placeField(cairo_t* cr, const rt::EditTextDef& f, const std::string& text,
+                             rt::Point& origin, double& squeeze) {
     cairo_font_face_t* face = res_.font(f.font);
     if (!face) return false;
     cairo_set_font_face(cr, face);
@@ -221,25 +237,31 @@ rt::Rect LeafPainter::fieldBounds(const rt::EditTextDef& f, const std::string& t
             std::min(ink.ymax, f.box.ymax)};
 }
 
-void LeafPainter::paint(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& colour) {
+void LeafPainter::paint(cairo_t* cr, const Leaf& leaf, const rt::Affine& m,
+                        const rt::ColorTransform& colour) {
     cairo_matrix_t cm = toCairo(m);
     SavedState saved(cr);
     cairo_set_font_options(cr, fontOptions_.get());
     switch (leaf.kind()) {
-        case Leaf::Kind::Shape: paintShape(cr, leaf.shape(), cm, colour); break;
+        case Leaf::Kind::Shape:
+            paintShape(cr, leaf.shape(), cm, colour);
+            break;
         case Leaf::Kind::Morph: {
             const auto& mo = leaf.morph();
             double t = leaf.ratio / 65535.0;
             bool paired = true;
             rt::Path p = morphPath(mo, t, &paired);
-            if (!paired) res_.warnOnce("a morph shape's start and end outlines do not pair up; its start is drawn");
+            if (!paired)
+                res_.warnOnce("a morph shape's start and end outlines do not pair up; its start is drawn");
             cairo_set_matrix(cr, &cm);
             appendPath(cr, p);
             setColour(cr, colour.apply(lerp(mo.startColor, mo.endColor, t)));
             cairo_fill(cr);
             break;
         }
-        case Leaf::Kind::Text: paintRuns(cr, leaf.staticText(), cm, colour, false); break;
+        case Leaf::Kind::Text:
+            paintRuns(cr, leaf.staticText(), cm, colour, false);
+            break;
         case Leaf::Kind::Bitmap: {
             cairo_surface_t* s = res_.picture(leaf.bitmap().asset);
             if (!s) break;
@@ -250,7 +272,9 @@ void LeafPainter::paint(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, cons
             cairo_fill(cr);
             break;
         }
-        case Leaf::Kind::Field: paintField(cr, leaf.field(), *leaf.text, cm, colour, false); break;
+        case Leaf::Kind::Field:
+            paintField(cr, leaf.field(), *leaf.text, cm, colour, false);
+            break;
     }
 }
 

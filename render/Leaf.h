@@ -45,7 +45,7 @@ cairo_matrix_t toCairo(const rt::Affine& m);
 void appendPath(cairo_t* cr, const rt::Path& path);
 
 class LeafPainter {
-public:
+  public:
     explicit LeafPainter(Resources& resources);
     LeafPainter(const LeafPainter&) = delete;
     LeafPainter& operator=(const LeafPainter&) = delete;
@@ -64,8 +64,9 @@ public:
     // directly costs no more than copying a raster, and an opacity folds exactly into its colour.
     static bool isSimple(const Leaf& leaf);
 
-private:
-    void paintShape(cairo_t* cr, const rt::ShapeDef& shape, const cairo_matrix_t& m, const rt::ColorTransform& c);
+  private:
+    void paintShape(cairo_t* cr, const rt::ShapeDef& shape, const cairo_matrix_t& m,
+                    const rt::ColorTransform& c);
     void paintRuns(cairo_t* cr, const rt::TextDef& text, const cairo_matrix_t& m, const rt::ColorTransform& c,
                    bool outlineOnly);
     void paintField(cairo_t* cr, const rt::EditTextDef& f, const std::string& text, const cairo_matrix_t& m,

@@ -15,7 +15,7 @@ constexpr int kMissesBeforeDirect = 2;
 }  // namespace
 
 void FrameDrawer::drawLeaf(cairo_t* cr, const rt::DisplayObject& o, const Leaf& leaf, const rt::Affine& m,
-                              const rt::ColorTransform& ct) {
+                           const rt::ColorTransform& ct) {
     rt::Rect local = leafBounds(o, leaf);
     if (local.isEmpty() || !m.apply(local).intersects(cull_)) return;  // nothing of it shows or is drawn now
     if (inRaster_) {
@@ -36,8 +36,10 @@ void FrameDrawer::drawLeaf(cairo_t* cr, const rt::DisplayObject& o, const Leaf& 
     drawDirect(cr, leaf, m, ct, local);
 }
 
-RasterKey FrameDrawer::leafKey(const Leaf& leaf, const rt::Affine& m, const SubPixel& at, const SplitColour& s) {
-    return {leaf.identity(), leaf.text ? *leaf.text : std::string(), m.a, m.b, m.c, m.d, at.qx, at.qy, s.colour};
+RasterKey FrameDrawer::leafKey(const Leaf& leaf, const rt::Affine& m, const SubPixel& at,
+                               const SplitColour& s) {
+    return {leaf.identity(), leaf.text ? *leaf.text : std::string(), m.a, m.b, m.c, m.d, at.qx, at.qy,
+            s.colour};
 }
 
 // Chooses, when the frame is surveyed, whether the leaf is copied from its raster for its linear map and
@@ -67,7 +69,7 @@ bool FrameDrawer::chooseCached(const rt::DisplayObject& o, const Leaf& leaf, con
 // Draws the leaf straight into the output. An opacity below one needs the drawing composited as a layer,
 // kept to the drawing's own pixels; a single fill takes it in its colour instead.
 void FrameDrawer::drawDirect(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const rt::ColorTransform& ct,
-                                const rt::Rect& local) {
+                             const rt::Rect& local) {
     SplitColour s = splitColour(ct);
     PixelBox box = PixelBox::around(m.apply(local));
     if (LeafPainter::hasPictures(leaf) && !s.colour.isIdentity()) {
@@ -91,8 +93,8 @@ void FrameDrawer::drawDirect(cairo_t* cr, const Leaf& leaf, const rt::Affine& m,
     cairo_paint_with_alpha(cr, s.alpha);
 }
 
-// Copies the leaf's raster `r` for its linear map and sub-pixel phase, or makes it first (into `r`) when null; false
-// when it cannot be made.
+// Copies the leaf's raster `r` for its linear map and sub-pixel phase, or makes it first (into `r`) when
+// null; false when it cannot be made.
 bool FrameDrawer::drawCached(cairo_t* cr, const Leaf& leaf, const rt::Affine& m, const SplitColour& s,
                              const rt::Rect& local, const Raster*& r) {
     SubPixel at = SubPixel::of(m);
@@ -133,6 +135,5 @@ void FrameDrawer::blit(cairo_t* cr, const Raster& r, double x, double y, double 
 bool FrameDrawer::worthKeeping(const PixelBox& box) const {
     return double(box.width()) * box.height() <= 4 * std::max(1.0, view_.width() * view_.height());
 }
-
 
 }  // namespace render

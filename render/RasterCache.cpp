@@ -86,7 +86,8 @@ void RasterCache::evictToBudget() {
     std::vector<decltype(map_)::iterator> order;
     order.reserve(map_.size());
     for (auto it = map_.begin(); it != map_.end(); ++it) order.push_back(it);
-    std::sort(order.begin(), order.end(), [](auto x, auto y) { return x->second.lastUsed < y->second.lastUsed; });
+    std::sort(order.begin(), order.end(),
+              [](auto x, auto y) { return x->second.lastUsed < y->second.lastUsed; });
     for (auto it : order) {
         if (bytes_ <= kBudgetBytes / 2 || it->second.lastUsed >= frame_) break;
         bytes_ -= it->second.bytes;

@@ -41,7 +41,7 @@ struct Raster {
 };
 
 class RasterCache {
-public:
+  public:
     struct Stats {
         uint64_t hits = 0, misses = 0;
         std::size_t entries = 0, bytes = 0;
@@ -59,7 +59,7 @@ public:
     void clear();
     Stats stats() const { return {hits_, misses_, map_.size(), bytes_}; }
 
-private:
+  private:
     void evictOlderThan(uint64_t frame);
     void evictToBudget();
 

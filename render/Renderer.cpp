@@ -16,8 +16,8 @@ struct Renderer::Impl {
 
     // Draws the parts `rects` of the output: the bars in black, the stage's background, then every drawing
     // that reaches them. `survey` first notes the stage as drawn (drawChanges has done so already).
-    void paint(rt::Stage& stage, cairo_surface_t* target, const Letterbox& v, const std::vector<PixelRect>& rects,
-               bool survey = true) {
+    void paint(rt::Stage& stage, cairo_surface_t* target, const Letterbox& v,
+               const std::vector<PixelRect>& rects, bool survey = true) {
         int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
         drawer.setScale(v.scale);
         rt::Rect view = stageRect(v);
@@ -85,7 +85,8 @@ std::vector<PixelRect> Renderer::drawChanges(rt::Stage& stage, cairo_surface_t* 
         impl_->paint(stage, target, v, {{0, 0, w, h}});
         return {{0, 0, w, h}};
     }
-    std::vector<PixelRect> changed = coalesce(impl_->drawer.survey(stage, v.affine(), impl_->stageRect(v)), w, h);
+    std::vector<PixelRect> changed =
+        coalesce(impl_->drawer.survey(stage, v.affine(), impl_->stageRect(v)), w, h);
     if (!changed.empty()) impl_->paint(stage, target, v, changed, false);
     return changed;
 }

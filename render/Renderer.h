@@ -23,7 +23,7 @@ namespace render {
 using AssetSource = std::function<std::span<const unsigned char>(std::string_view key)>;
 
 class Renderer {
-public:
+  public:
     // Assets come from the executable's embedded ones unless another source is given (tests give their own).
     explicit Renderer(const rt::Movie& movie, AssetSource assets = {});
     ~Renderer();
@@ -52,7 +52,7 @@ public:
     };
     CacheStats cacheStats() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

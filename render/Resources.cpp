@@ -92,8 +92,8 @@ Resources::Svg* Resources::loadSvg(const std::string& asset) {
     GError* error = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_data(data.data(), data.size(), &error);
     if (!h) {
-        warnOnce("asset '" + asset + "' is not a readable SVG (" + (error ? error->message : "unknown error") +
-                 "); its drawing is skipped");
+        warnOnce("asset '" + asset + "' is not a readable SVG (" +
+                 (error ? error->message : "unknown error") + "); its drawing is skipped");
         if (error) g_error_free(error);
         return nullptr;
     }
@@ -104,7 +104,8 @@ Resources::Svg* Resources::loadSvg(const std::string& asset) {
     if (!hasViewBox) {
         double w = 0, hgt = 0;
         if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt) || w <= 0 || hgt <= 0) {
-            warnOnce("asset '" + asset + "' has neither a viewBox nor a size in pixels; its drawing is skipped");
+            warnOnce("asset '" + asset +
+                     "' has neither a viewBox nor a size in pixels; its drawing is skipped");
             return nullptr;
         }
         svg->viewBox = {0, 0, w, hgt};
@@ -130,7 +131,8 @@ bool Resources::drawSvg(cairo_t* cr, const std::string& asset, const rt::Rect& b
         ok = rsvg_handle_render_document(svg->handle, cr, &vb, &error);
     }
     if (!ok) {
-        warnOnce("asset '" + asset + "' could not be drawn (" + (error ? error->message : "unknown error") + ")");
+        warnOnce("asset '" + asset + "' could not be drawn (" + (error ? error->message : "unknown error") +
+                 ")");
         if (error) g_error_free(error);
     }
     return ok;

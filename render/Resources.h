@@ -18,7 +18,7 @@
 namespace render {
 
 class Resources {
-public:
+  public:
     using Source = std::function<std::span<const unsigned char>(std::string_view key)>;
     // Assets are looked up through `source`, or among the embedded ones when it is empty.
     Resources(const rt::Movie& movie, Source source);
@@ -41,7 +41,7 @@ public:
     // Prints `message` on stderr the first time it is seen.
     void warnOnce(const std::string& message);
 
-private:
+  private:
     struct Svg;
     SurfacePtr loadPng(const std::string& asset);
     Svg* loadSvg(const std::string& asset);

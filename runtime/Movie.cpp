@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "runtime/Movie.h"
+
+#include <algorithm>
 
 namespace rt {
 

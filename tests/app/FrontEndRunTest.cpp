@@ -3,10 +3,10 @@
 // driven in this process: resized to any size with each render driver, it keeps drawing a capped picture.
 #include <SDL.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,7 +145,11 @@ TEST(PictureLayout, FollowsTheLetterboxUpToTheCap) {
         {"exact fit", {640, 960}, {0, 0}, {0, 0, 640, 960}, {640, 960}},
         {"bars left and right", {1000, 480}, {0, 0}, {340, 0, 320, 480}, {320, 480}},
         {"odd size rounds to whole pixels", {321, 481}, {0, 0}, {0, 0, 321, 481}, {321, 481}},
-        {"a 4K display's height is still drawn in full", {3840, 2160}, {0, 0}, {1200, 0, 1440, 2160}, {1440, 2160}},
+        {"a 4K display's height is still drawn in full",
+         {3840, 2160},
+         {0, 0},
+         {1200, 0, 1440, 2160},
+         {1440, 2160}},
         {"above the cap the picture is scaled up", {2560, 3840}, {0, 0}, {0, 0, 2560, 3840}, {1440, 2160}},
         {"the largest window", {32767, 32767}, {0, 0}, {5461, 0, 21845, 32767}, {1440, 2160}},
         {"the texture limit comes first", {2560, 3840}, {1024, 1024}, {0, 0, 2560, 3840}, {682, 1024}},
@@ -177,7 +181,8 @@ TEST_F(FrontEndOnVirtualDisplay, AnyWindowSizeWithAnyRenderDriverKeepsDrawing) {
     }
     // The game's own choice, and one driver that draws with a graphics library if there is one (on a
     // virtual display they all render on the processor, slowly and with much memory at the largest size).
-    std::stable_partition(drivers.begin(), drivers.end(), [](const std::string& d) { return d == "software"; });
+    std::stable_partition(drivers.begin(), drivers.end(),
+                          [](const std::string& d) { return d == "software"; });
     if (drivers.size() > 2) drivers.resize(2);
 #ifdef __SANITIZE_ADDRESS__
     // The graphics library's driver leaves allocations behind when SDL unloads it, which the leak checker
@@ -216,9 +221,10 @@ TEST_F(FrontEndOnVirtualDisplay, AnyWindowSizeWithAnyRenderDriverKeepsDrawing) {
                     rusage usage{};
                     getrusage(RUSAGE_SELF, &usage);
                     app::Size now = window->drawableSize();
-                    std::printf("%s: window %dx%d, drawable %dx%d, picture %dx%d, peak memory so far %.1f MB\n",
-                                driver.c_str(), size.w, size.h, now.w, now.h, l.picture.w, l.picture.h,
-                                usage.ru_maxrss / 1024.0);
+                    std::printf(
+                        "%s: window %dx%d, drawable %dx%d, picture %dx%d, peak memory so far %.1f MB\n",
+                        driver.c_str(), size.w, size.h, now.w, now.h, l.picture.w, l.picture.h,
+                        usage.ru_maxrss / 1024.0);
                     std::fflush(stdout);
                 }
             }
@@ -253,7 +259,8 @@ TEST_F(FrontEndOnVirtualDisplay, TheWindowShowsWhatTheRendererDraws) {
             reference.draw(player.stage(), expected.get());  // the same frames, so the same choices
             if (step % 20 != 0) continue;
             SDL_Renderer* r = SDL_GetRenderer(window.sdlWindow());
-            ASSERT_EQ(SDL_RenderReadPixels(r, &l.place, SDL_PIXELFORMAT_ARGB8888, got.data(), l.place.w * 4), 0)
+            ASSERT_EQ(SDL_RenderReadPixels(r, &l.place, SDL_PIXELFORMAT_ARGB8888, got.data(), l.place.w * 4),
+                      0)
                 << SDL_GetError();
             cairo_surface_flush(expected.get());
             const unsigned char* data = cairo_image_surface_get_data(expected.get());

@@ -1,18 +1,17 @@
 // The embedded vector drawings: each one parses, keeps the box the movie stretches it over, and
 // paints a picture that fills that box rather than a corner of it.
-#include "movie/Assets.h"
-
 #include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <ostream>
-#include <iterator>
 #include <string>
+
+#include "movie/Assets.h"
 
 namespace {
 
@@ -86,8 +85,8 @@ TEST_P(DrawingTest, LoadsWithItsBoxAndPaintsAcrossIt) {
     gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
     RsvgLength width{}, height{};
     RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &width, &hasHeight, &height,
-                                         &hasViewBox, &viewBox);
+    rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &width, &hasHeight, &height, &hasViewBox,
+                                         &viewBox);
     ASSERT_TRUE(hasViewBox) << d.key;
     // librsvg reads numbers in single precision; a thousandth of a twip is still far closer
     // than anything the stage can show.

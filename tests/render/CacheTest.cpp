@@ -21,21 +21,22 @@ void buildBusyScene(Scene& sc, double dx) {
     rt::ShapeDef disc;
     disc.records.push_back({rt::Path::circle(0, 0, 13.75), rt::Fill::solid(rgb(0xffffff, 77)),
                             rt::Stroke{2, rgb(0xffffff), true}, false});
-    disc.records.push_back({rt::Path::parse("M-5 -5 Q0 -12 5 -5 L3 6 Z"), rt::Fill::solid(rgb(0xe88b0f)),
-                            std::nullopt, false});
+    disc.records.push_back(
+        {rt::Path::parse("M-5 -5 Q0 -12 5 -5 L3 6 Z"), rt::Fill::solid(rgb(0xe88b0f)), std::nullopt, false});
     m.characters[kDisc] = disc;
     rt::TextDef label;
     label.runs.push_back({kFont, 20, rgb(0x000000), {-56.95, 8.85}, "Hacer foto"});
     m.characters[kLabel] = label;
     m.characters[kVeil] = rectShape(-90, -40, 90, 40, rgb(0x000000));
     addPng("test/checker.png", 4, 4,
-                {rgb(0xff0000), rgb(0x00ff00), rgb(0x0000ff), rgb(0xffff00), rgb(0x00ffff), rgb(0xff00ff),
-                 rgb(0x000000), rgb(0xffffff), rgb(0x808080), rgb(0x404040), rgb(0xc0c0c0), rgb(0x102030),
-                 rgb(0x302010), rgb(0x123456), rgb(0x654321), rgb(0xabcdef)});
+           {rgb(0xff0000), rgb(0x00ff00), rgb(0x0000ff), rgb(0xffff00), rgb(0x00ffff), rgb(0xff00ff),
+            rgb(0x000000), rgb(0xffffff), rgb(0x808080), rgb(0x404040), rgb(0xc0c0c0), rgb(0x102030),
+            rgb(0x302010), rgb(0x123456), rgb(0x654321), rgb(0xabcdef)});
     m.characters[kPicture] = rt::BitmapDef{4, 4, "test/checker.png"};
     rt::ShapeDef scene;
     scene.records.push_back({rt::Path::rect(0, 0, 100, 60),
-                             rt::Fill::picture(kPicture, rt::Affine::scale(25, 15), false), std::nullopt, false});
+                             rt::Fill::picture(kPicture, rt::Affine::scale(25, 15), false), std::nullopt,
+                             false});
     m.characters[kScene] = scene;
     rt::MorphShapeDef fade;
     fade.start = fade.end = rt::Path::rect(0, 0, 60, 56);
@@ -55,15 +56,17 @@ void buildBusyScene(Scene& sc, double dx) {
     f.initialText = "4950";
     m.characters[kField] = f;
     addText("test/badge.svg",
-                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
-                 "<circle cx='5' cy='5' r='4' fill='#33ff00'/></svg>");
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+            "<circle cx='5' cy='5' r='4' fill='#33ff00'/></svg>");
     rt::ShapeDef svg;
     svg.svgAsset = "test/badge.svg";
     svg.svgBox = {0, 0, 40, 20};
     m.characters[kSvg] = svg;
 
     m.background = rgb(0x336699);
-    sc.main.place(1, 1, kScene, Matrix::at(20 + dx, 300.35, 1.5, 1.2), {}, rt::ColorTransform{200, 256, 256, 256, 0, 0, 30, 0})
+    sc.main
+        .place(1, 1, kScene, Matrix::at(20 + dx, 300.35, 1.5, 1.2), {},
+               rt::ColorTransform{200, 256, 256, 256, 0, 0, 30, 0})
         .place(1, 2, kDisc, Matrix::at(45.35 + dx, 430.05, 0.72728, 0.72728))
         .place(1, 3, kLabel, Matrix::at(160.15 + dx, 320.45))
         .place(1, 4, kVeil, Matrix::at(160 + dx, 200), {}, rt::ColorTransform::alpha(84))
@@ -71,8 +74,9 @@ void buildBusyScene(Scene& sc, double dx) {
         .place(1, 6, kClip, Matrix::at(100.65 + dx, 264.7), {}, rt::ColorTransform::alpha(200))
         .place(1, 7, kField, Matrix::at(243.95 + dx, 92))
         .place(1, 8, kSvg, Matrix::at(200.05 + dx, 20.1, 1.3, 0.9))
-        .place(1, 9, kDisc, Matrix{0.9659, 0.2588, -0.2588, 0.9659, rt::toTwips(250.45 + dx), rt::toTwips(380.7)},
-               {}, rt::ColorTransform{0, 0, 0, 256, 243, 243, 33, 0});
+        .place(1, 9, kDisc,
+               Matrix{0.9659, 0.2588, -0.2588, 0.9659, rt::toTwips(250.45 + dx), rt::toTwips(380.7)}, {},
+               rt::ColorTransform{0, 0, 0, 256, 243, 243, 33, 0});
 }
 
 struct Comparison {
@@ -106,10 +110,12 @@ TEST(Cache, CachedAndDirectDrawingsAgreeAtSubPixelPositions) {
         direct.setCaching(false);
         Image a(c.w, c.h), b(c.w, c.h), d(c.w, c.h);
         draw(cached, sc, a);  // makes the drawings' rasters
-        for (int frame = 0; frame < 5; ++frame) draw(cached, sc, b);  // copies them, then flattens still clips
+        for (int frame = 0; frame < 5; ++frame)
+            draw(cached, sc, b);  // copies them, then flattens still clips
         draw(direct, sc, d);
         EXPECT_GT(cached.cacheStats().hits, 0u);
-        std::string where = "dx " + std::to_string(c.dx) + " at " + std::to_string(c.w) + "x" + std::to_string(c.h);
+        std::string where =
+            "dx " + std::to_string(c.dx) + " at " + std::to_string(c.w) + "x" + std::to_string(c.h);
         for (const Image* cachedFrame : {&a, &b}) {
             Comparison cmp = compare(*cachedFrame, d);
             std::string which = cachedFrame == &a ? "first frame" : "flattened frame";
@@ -124,7 +130,8 @@ TEST(Cache, CachedAndDirectDrawingsAgreeAtSubPixelPositions) {
 TEST(Cache, RastersFollowPositionsInTwips) {
     Scene sc;
     rt::ShapeDef block = rectShape(0, 0, 30, 30, rgb(0x000000));  // two fills: a drawing the cache keeps
-    block.records.push_back({rt::Path::rect(5, 5, 10, 10), rt::Fill::solid(rgb(0xff0000)), std::nullopt, false});
+    block.records.push_back(
+        {rt::Path::rect(5, 5, 10, 10), rt::Fill::solid(rgb(0xff0000)), std::nullopt, false});
     sc.movie->characters[kVeil] = block;
     sc.main.place(1, 1, kVeil, Matrix::at(100, 100));
     auto& p = sc.start();
@@ -224,7 +231,8 @@ TEST(Cache, BrokenAssetsAreReportedOnceAndSkipped) {
     draw(r, sc, out);
     draw(r, sc, out);
     std::string err = testing::internal::GetCapturedStderr();
-    for (std::string name : {"test/nowhere.svg", "test/not-svg.svg", "test/not-png.png", "font character 77"}) {
+    for (std::string name :
+         {"test/nowhere.svg", "test/not-svg.svg", "test/not-png.png", "font character 77"}) {
         auto at = err.find(name);
         EXPECT_NE(at, std::string::npos) << name << " in:\n" << err;
         EXPECT_EQ(err.find(name, at + 1), std::string::npos) << name << " reported twice";

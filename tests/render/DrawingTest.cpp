@@ -28,15 +28,16 @@ TEST(Drawing, FillsLandWhereTheirOutlinesAreAtEveryScale) {
         double x, y;  // stage point
         rt::RGBA want;
     } cases[] = {
-        {1, 101, 51, rgb(0xff0000)},   {1, 139, 69, rgb(0xff0000)}, {1, 99, 51, rgb(0xffffff)},
-        {1, 141, 60, rgb(0xffffff)},   {1, 120, 71, rgb(0xffffff)}, {2, 100.5, 50.5, rgb(0xff0000)},
+        {1, 101, 51, rgb(0xff0000)},     {1, 139, 69, rgb(0xff0000)},  {1, 99, 51, rgb(0xffffff)},
+        {1, 141, 60, rgb(0xffffff)},     {1, 120, 71, rgb(0xffffff)},  {2, 100.5, 50.5, rgb(0xff0000)},
         {2, 139.5, 69.5, rgb(0xff0000)}, {2, 99.5, 60, rgb(0xffffff)}, {0.5, 120, 60, rgb(0xff0000)},
     };
     for (const auto& c : cases) {
         Image out(int(320 * c.scale), int(480 * c.scale));
         draw(r, sc, out);
-        expectNear(out.at(int(c.x * c.scale), int(c.y * c.scale)), c.want, 0,
-                   "scale " + std::to_string(c.scale) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        expectNear(
+            out.at(int(c.x * c.scale), int(c.y * c.scale)), c.want, 0,
+            "scale " + std::to_string(c.scale) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
     }
 }
 
@@ -104,7 +105,8 @@ TEST(Drawing, BitmapFillsSampleNearestWhenNotSmoothed) {
         sc.movie->characters[kBlue] = rt::BitmapDef{2, 1, "test/two-texels.png"};
         rt::ShapeDef s;
         s.records.push_back({rt::Path::rect(0, 0, 40, 20),
-                             rt::Fill::picture(kBlue, rt::Affine::scale(20, 20), c.smooth), std::nullopt, false});
+                             rt::Fill::picture(kBlue, rt::Affine::scale(20, 20), c.smooth), std::nullopt,
+                             false});
         sc.movie->characters[kRed] = s;
         sc.main.place(1, 1, kRed, Matrix::at(0, 0));
         sc.start();
@@ -119,9 +121,10 @@ TEST(Drawing, BitmapFillsSampleNearestWhenNotSmoothed) {
 
 // An SVG picture's viewBox, wherever its origin, is stretched over the drawing's box.
 TEST(Drawing, SvgPicturesFillTheirBoxes) {
-    addText("test/flag.svg",
-            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-10 -5 20 10'>"
-            "<rect x='-10' y='-5' width='20' height='10' fill='#ff0000'/><circle r='2' fill='#00ff00'/></svg>");
+    addText(
+        "test/flag.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-10 -5 20 10'>"
+        "<rect x='-10' y='-5' width='20' height='10' fill='#ff0000'/><circle r='2' fill='#00ff00'/></svg>");
     Scene sc;
     rt::ShapeDef s;
     s.svgAsset = "test/flag.svg";

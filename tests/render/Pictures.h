@@ -20,7 +20,7 @@ namespace pictures {
 
 // An output image; pixels read back without premultiplication.
 class Image {
-public:
+  public:
     Image(int w, int h) : s_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)) {}
     ~Image() { cairo_surface_destroy(s_); }
     Image(const Image&) = delete;
@@ -37,7 +37,7 @@ public:
         return {un((px >> 16) & 0xff), un((px >> 8) & 0xff), un(px & 0xff), a};
     }
 
-private:
+  private:
     cairo_surface_t* s_;
 };
 
@@ -103,7 +103,9 @@ struct Scene {
     }
 };
 
-inline void draw(render::Renderer& r, Scene& scene, Image& out) { r.draw(scene.player->stage(), out.surface()); }
+inline void draw(render::Renderer& r, Scene& scene, Image& out) {
+    r.draw(scene.player->stage(), out.surface());
+}
 
 using testkit::channelDistance;
 

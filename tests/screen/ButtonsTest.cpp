@@ -14,9 +14,21 @@ TEST(ScreenButtons, EveryStateShowsSomethingAndOnlyTheShutterAndRestartClick) {
         rt::CharacterId id;
         rt::CharacterId pressSound;
     } cases[] = {
-        {kColisionador, 0}, {kCirculo, 0},     {kEquis, 0},       {kHacerfoto, kShutterSound}, {kNuevafoto, 0},
-        {kSiguiente, 0},    {kReiniciar1, 0},  {kReiniciar2, 0},  {kReiniciar, kRestartSound}, {kMusica1, 0},
-        {kMusica2, 0},      {kMusica3, 0},     {kMusica4, 0},     {kCrossedIcon, 0},           {kSpeakerIcon, 0},
+        {kColisionador, 0},
+        {kCirculo, 0},
+        {kEquis, 0},
+        {kHacerfoto, kShutterSound},
+        {kNuevafoto, 0},
+        {kSiguiente, 0},
+        {kReiniciar1, 0},
+        {kReiniciar2, 0},
+        {kReiniciar, kRestartSound},
+        {kMusica1, 0},
+        {kMusica2, 0},
+        {kMusica3, 0},
+        {kMusica4, 0},
+        {kCrossedIcon, 0},
+        {kSpeakerIcon, 0},
     };
     for (const Case& c : cases) {
         const rt::ButtonDef& b = button(c.id);
@@ -38,7 +50,8 @@ const rt::ButtonRecord* recordAt(const rt::ButtonDef& b, uint8_t state, uint16_t
 // Over repaints each part yellow, down orange and 1 px right and down; alpha stays each part's own.
 TEST(ScreenButtons, RoundButtonsRepaintAndShiftTheirWholeUpDrawingWhenPressed) {
     const rt::ColorTransform yellow{0, 0, 0, 256, 243, 243, 33, 0}, orange{0, 0, 0, 256, 232, 139, 15, 0};
-    for (rt::CharacterId id : {kMusica1, kMusica2, kMusica3, kMusica4, kReiniciar, kCrossedIcon, kSpeakerIcon}) {
+    for (rt::CharacterId id :
+         {kMusica1, kMusica2, kMusica3, kMusica4, kReiniciar, kCrossedIcon, kSpeakerIcon}) {
         const rt::ButtonDef& b = button(id);
         int upParts = 0;
         for (auto& up : b.records) {

@@ -44,7 +44,8 @@ TEST(PhotoClip, ShutterDrawingsChangeFrameByFrameAndTheBarsStay) {
     }
     EXPECT_EQ(shutter[0], 0);
     for (int f = 2; f <= 13; ++f)
-        EXPECT_EQ(std::count(shutter.begin(), shutter.end(), shutter[f - 1]), f == 13 ? 2 : 1) << "frame " << f;
+        EXPECT_EQ(std::count(shutter.begin(), shutter.end(), shutter[f - 1]), f == 13 ? 2 : 1)
+            << "frame " << f;
     EXPECT_EQ(shutter[13], shutter[12]);
     for (int f = 15; f <= 24; ++f) EXPECT_EQ(shutter[f - 1], shutter[14]);
     EXPECT_NE(shutter[14], shutter[12]);
@@ -56,9 +57,10 @@ TEST(PhotoClip, CurtainAndBorderCoverTheirExtents) {
         int frame;
         double width, top, bottom;
     } cases[] = {
-        {2, 71.2, -71.55, -66.75}, {3, 76.05, -72.05, -57.2}, {4, 78, -71.5, -39.95}, {5, 77.8, -71.95, -27.95},
-        {6, 78.75, -72.05, -17.95}, {7, 80.45, -53.55, -7.9}, {8, 80.7, -50.8, -8.55}, {9, 80.6, -49.15, -8.25},
-        {10, 80.85, -47.05, -8.15}, {11, 80.7, -51.1, -8.4},  {12, 80.55, -60.15, -8.25}, {13, 63.95, -72.1, -8.15},
+        {2, 71.2, -71.55, -66.75}, {3, 76.05, -72.05, -57.2},  {4, 78, -71.5, -39.95},
+        {5, 77.8, -71.95, -27.95}, {6, 78.75, -72.05, -17.95}, {7, 80.45, -53.55, -7.9},
+        {8, 80.7, -50.8, -8.55},   {9, 80.6, -49.15, -8.25},   {10, 80.85, -47.05, -8.15},
+        {11, 80.7, -51.1, -8.4},   {12, 80.55, -60.15, -8.25}, {13, 63.95, -72.1, -8.15},
         {15, 63.95, -72.1, -8.15},
     };
     const rt::SpriteDef& clip = sprite(kPhotoClip);
@@ -118,7 +120,8 @@ TEST(LivesClip, EachFrameTakesOneCameraAwayAndTheLeftOneSlidesRight) {
         for (auto& [depth, x] : c.xs) {
             const DepthState& s = shown.at(depth);
             EXPECT_EQ(s.placedOn, 1) << "placed once on frame 1, depth " << depth;
-            EXPECT_EQ(s.matrix, rt::Matrix::at(x, -0.2, 0.4433, 0.4433)) << "frame " << c.frame << " depth " << depth;
+            EXPECT_EQ(s.matrix, rt::Matrix::at(x, -0.2, 0.4433, 0.4433))
+                << "frame " << c.frame << " depth " << depth;
         }
         EXPECT_TRUE(clip.frames[c.frame - 1].label.empty());
         EXPECT_TRUE(soundsOf(clip.frames[c.frame - 1]).empty());
@@ -176,7 +179,8 @@ TEST(MusicClip, SpeakerLinesSitAroundTheDiscCentre) {
             if ((r.states & rt::Up) && r.depth == 3) lines = &r;
         ASSERT_TRUE(lines);
         rt::Rect want = rt::Affine::translate(0.35, 0.35).apply(c.lines);
-        expectRectNear(boundsOf(builtMovie(), lines->character), want, 1e-9, "frame " + std::to_string(c.frame));
+        expectRectNear(boundsOf(builtMovie(), lines->character), want, 1e-9,
+                       "frame " + std::to_string(c.frame));
     }
 }
 

@@ -281,15 +281,15 @@ struct Extent {
 constexpr double kOpen = NAN;
 
 const Extent kExtents[] = {
-    {23, {-13.99, 168.75, 333.81, 235.19}},     // the band's two blocks
-    {25, {kOpen, 158.90, kOpen, 245.40}},       // the film strip, wider than the stage
-    {28, {-46.25, -234.45, 9.95, -178.25}},     // hit marker, off above
-    {30, {-51.55, -121.75, 3.95, -66.25}},      // miss marker, off above
-    {32, {10.05, 419.67, 30.65, 440.26}},       // music clip's crossed-out speaker
+    {23, {-13.99, 168.75, 333.81, 235.19}},  // the band's two blocks
+    {25, {kOpen, 158.90, kOpen, 245.40}},    // the film strip, wider than the stage
+    {28, {-46.25, -234.45, 9.95, -178.25}},  // hit marker, off above
+    {30, {-51.55, -121.75, 3.95, -66.25}},   // miss marker, off above
+    {32, {10.05, 419.67, 30.65, 440.26}},    // music clip's crossed-out speaker
     {34, {34.53, 419.53, 55.98, 440.98}},
     {37, {84.53, kOpen, 106.16, kOpen}},
     {40, {59.53, kOpen, 80.98, kOpen}},
-    {43, {179.55, 417.22, 242.09, 442.80}},     // the three camera icons
+    {43, {179.55, 417.22, 242.09, 442.80}},  // the three camera icons
     {509, {289.53, 419.53, 310.98, 440.98}},
     {513, {kOpen, 523.85, kOpen, 550.05}},
     {516, {kOpen, 568.40, kOpen, 594.60}},
@@ -302,7 +302,7 @@ const Extent kExtents[] = {
     {533, {10, 90, 125, 116}},
     {534, {241.95, 90, 309.00, 116}},
     {535, {60, 10, 260, 46.80}},
-    {536, {127.23, 161.24, 214.50, 243.30}},    // the photo clip's two bars
+    {536, {127.23, 161.24, 214.50, 243.30}},  // the photo clip's two bars
     {541, {320, 0, 640, 480}},
     {543, {-320, 0, 0, 480}},
 };
@@ -329,8 +329,9 @@ TEST(GameFrame, ObjectsCoverTheirPlacesOnTheStage) {
 // Ours: the characters this part of the movie defines. Others define the subjects, scenes, fonts and
 // sounds, which may still be placeholders.
 bool ours(rt::CharacterId id) {
-    static const std::set<rt::CharacterId> named = {117, 119, 121, 123, 135, 138, 140, 142, 144, 148, 151, 153,
-                                                    155, 158, 161, 163, 164, 165, 166, 167, 169, 186, 188};
+    static const std::set<rt::CharacterId> named = {117, 119, 121, 123, 135, 138, 140, 142,
+                                                    144, 148, 151, 153, 155, 158, 161, 163,
+                                                    164, 165, 166, 167, 169, 186, 188};
     return named.count(id) || (id >= 1000 && id < 2000) || (id >= 4000 && id < 4100);
 }
 

@@ -13,14 +13,16 @@ using namespace screen_test;
 namespace {
 
 class GameScreenLook : public testing::Test {
-protected:
+  protected:
     GameScreenLook() : movie_(gameScreenAlone()), player_(movie_), renderer_(*movie_) {
         player_.start();
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 480);
     }
     ~GameScreenLook() override { cairo_surface_destroy(surface_); }
 
-    rt::DisplayObject& named(const std::string& name) { return *player_.mainTimeline()->getChildByName(name); }
+    rt::DisplayObject& named(const std::string& name) {
+        return *player_.mainTimeline()->getChildByName(name);
+    }
     void showAt(const std::string& name, double x, double y) {
         named(name).set_x(x);
         named(name).set_y(y);

@@ -21,7 +21,7 @@ struct Recorder : rt::SoundOutput {
 std::string soundName(rt::CharacterId id, const rt::Movie& m) { return m.find<rt::SoundDef>(id)->name; }
 
 class GameScreenPlay : public testing::Test {
-protected:
+  protected:
     GameScreenPlay() : movie_(gameScreenAlone()), player_(movie_, &sounds_) { player_.start(); }
 
     rt::DisplayObject& named(const std::string& name) {
@@ -48,7 +48,8 @@ protected:
 // clip, the band, the film strip and a marker at (170, 230) all end above the buttons' hit areas.
 TEST_F(GameScreenPlay, TouchesAt160By320ReachTheTopmostButtonShownThere) {
     showAt("circulo", 170, 230);
-    const std::vector<std::string> order = {"hacerfoto", "nuevafoto", "siguiente", "reiniciar1", "reiniciar2"};
+    const std::vector<std::string> order = {"hacerfoto", "nuevafoto", "siguiente", "reiniciar1",
+                                            "reiniciar2"};
     EXPECT_EQ(targetName({160, 320}), "") << "no button waits there before the game shows one";
     for (const std::string& name : order) {
         showAt(name, 160, 320);
@@ -65,7 +66,10 @@ TEST_F(GameScreenPlay, TouchesAt160By320ReachTheTopmostButtonShownThere) {
 }
 
 TEST_F(GameScreenPlay, BottomBarButtonsTakeTouchesOnTheirDiscs) {
-    for (auto [x, name] : {std::pair{45.0, "musica1"}, {70.0, "musica2"}, {95.0, "musica3"}, {120.0, "musica4"},
+    for (auto [x, name] : {std::pair{45.0, "musica1"},
+                           {70.0, "musica2"},
+                           {95.0, "musica3"},
+                           {120.0, "musica4"},
                            {300.0, "reiniciar"}}) {
         EXPECT_EQ(targetName({x, 430}), name);
         EXPECT_EQ(targetName({x + 10, 430}), name) << "near the disc's edge";
@@ -82,14 +86,16 @@ TEST_F(GameScreenPlay, OnlyTheShutterAndTheRestartButtonSoundWhenTouched) {
     struct Case {
         rt::Point at;
         const char* sound;  // null: silent
-    } cases[] = {{{160, 320}, "shutter"}, {{300, 430}, "restart"}, {{45, 430}, nullptr}, {{20, 430}, nullptr}};
+    } cases[] = {
+        {{160, 320}, "shutter"}, {{300, 430}, "restart"}, {{45, 430}, nullptr}, {{20, 430}, nullptr}};
     for (const Case& c : cases) {
         sounds_.started.clear();
         player_.pointerDown(c.at);
         player_.pointerUp({-50, -50});  // lifted elsewhere: the press sound plays all the same
         std::vector<std::pair<std::string, int>> want;
-        if (c.sound) want.emplace_back(soundName(c.sound == std::string("shutter") ? kShutterSound : kRestartSound,
-                                                 *movie_), 1);
+        if (c.sound)
+            want.emplace_back(
+                soundName(c.sound == std::string("shutter") ? kShutterSound : kRestartSound, *movie_), 1);
         EXPECT_EQ(sounds_.started, want) << c.at.x << "," << c.at.y;
     }
 }
@@ -119,7 +125,8 @@ TEST_F(GameScreenPlay, MusicClipFramesStartTheirTrackInALoopAndShowTheirIcon) {
     music.stop();
     const rt::CharacterId crossed = music.childAtDepth(1)->characterId();
     music.gotoAndStop(4);
-    EXPECT_EQ(sounds_.started, (std::vector<std::pair<std::string, int>>{{soundName(kMusicTrack3, *movie_), 65535}}))
+    EXPECT_EQ(sounds_.started,
+              (std::vector<std::pair<std::string, int>>{{soundName(kMusicTrack3, *movie_), 65535}}))
         << "frames passed over start nothing";
     EXPECT_NE(music.childAtDepth(1)->characterId(), crossed);
     auto icon = music.childAtDepth(1);

@@ -9,9 +9,9 @@
 #include <variant>
 
 #include "runtime/Movie.h"
+#include "runtime/TimelineState.h"
 #include "tests/common/BuiltMovie.h"
 #include "tests/common/RectChecks.h"
-#include "runtime/TimelineState.h"
 
 namespace screen_test {
 
@@ -22,8 +22,8 @@ using testkit::expectRectNear;
 using testkit::sprite;
 
 // What a timeline shows on a frame, replayed from frame 1.
-using rt::DepthState;
 using rt::depthsAt;
+using rt::DepthState;
 
 // The area a character covers in its own coordinates when it appears: a button's up state, a clip's
 // first frame, a text field's box.
@@ -41,7 +41,8 @@ inline rt::Rect boundsOf(const rt::Movie& m, rt::CharacterId id) {
             if (rec.states & rt::Up) r.include(rec.matrix.toAffine().apply(boundsOf(m, rec.character)));
     }
     if (auto* sp = std::get_if<rt::SpriteDef>(&c)) {
-        for (auto& [depth, s] : depthsAt(*sp, 1)) r.include(s.matrix.toAffine().apply(boundsOf(m, s.character)));
+        for (auto& [depth, s] : depthsAt(*sp, 1))
+            r.include(s.matrix.toAffine().apply(boundsOf(m, s.character)));
     }
     return r;
 }

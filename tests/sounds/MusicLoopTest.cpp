@@ -68,7 +68,8 @@ TEST(MusicLoop, HasNoSilentGapAnywhereIncludingTheSeam) {
             longest = std::max(longest, std::min(run, env.size()));
         }
         EXPECT_LE(longest, 2u);
-        double rms = std::sqrt(std::inner_product(env.begin(), env.end(), env.begin(), 0.0) / double(env.size()));
+        double rms =
+            std::sqrt(std::inner_product(env.begin(), env.end(), env.begin(), 0.0) / double(env.size()));
         EXPECT_GT(20 * std::log10(rms / 32768), -30) << "too faint to be heard under the game";
     }
 }

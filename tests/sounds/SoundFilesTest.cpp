@@ -1,6 +1,9 @@
 // The embedded sound files: their format and exact lengths, the movie's sound characters that name
 // them, their levels, and that the generator writes the same bytes on every run.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -9,10 +12,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "movie/Assets.h"
 #include "movie/Content.h"
@@ -152,7 +151,8 @@ struct ScratchDir {
 // Unseeded noise or uninitialised memory in the generator would give each build different sounds. The
 // scratch folder's name has a space in it, which a command line run through a shell would split.
 TEST(SoundFiles, GeneratorWritesTheEmbeddedBytesAgain) {
-    const std::filesystem::path generator = std::filesystem::path(MORVENDA_BINARY_DIR) / "movie" / "gen_sounds";
+    const std::filesystem::path generator =
+        std::filesystem::path(MORVENDA_BINARY_DIR) / "movie" / "gen_sounds";
     if (!std::filesystem::exists(generator)) GTEST_SKIP() << "no generator at " << generator;
     const ScratchDir dir(std::filesystem::temp_directory_path() /
                          ("sounds regen " + std::to_string(::getpid())));
@@ -161,8 +161,9 @@ TEST(SoundFiles, GeneratorWritesTheEmbeddedBytesAgain) {
         SCOPED_TRACE(c.name);
         auto embedded = assets::get(keyOf(c));
         std::string again = readFile(dir.path / (std::string(c.name) + ".wav"));
-        EXPECT_TRUE(again.size() == embedded.size() && std::equal(embedded.begin(), embedded.end(), again.begin(),
-                                                                  [](unsigned char a, char b) { return a == (unsigned char)b; }));
+        EXPECT_TRUE(again.size() == embedded.size() &&
+                    std::equal(embedded.begin(), embedded.end(), again.begin(),
+                               [](unsigned char a, char b) { return a == (unsigned char)b; }));
     }
 }
 

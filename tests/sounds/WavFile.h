@@ -14,7 +14,9 @@ struct Wav {
     uint32_t byteRate = 0;
     std::vector<int16_t> samples;  // interleaved
     size_t frames() const { return channels ? samples.size() / size_t(channels) : 0; }
-    int16_t at(size_t frame, int channel = 0) const { return samples[frame * size_t(channels) + size_t(channel)]; }
+    int16_t at(size_t frame, int channel = 0) const {
+        return samples[frame * size_t(channels) + size_t(channel)];
+    }
     std::vector<double> channel(int c) const {
         std::vector<double> out(frames());
         for (size_t i = 0; i < out.size(); ++i) out[i] = at(i, c);

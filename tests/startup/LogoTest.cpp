@@ -9,7 +9,6 @@ namespace su = movie::startup;
 
 namespace {
 
-
 rt::Rect stageArea(const DepthState& l) {
     const auto* shape = builtMovie().find<rt::ShapeDef>(l.character);
     if (!shape) throw std::runtime_error("not a shape: " + std::to_string(l.character));
@@ -79,7 +78,8 @@ TEST(StartupLogo, WordmarkPiecesKeepTheirSizes) {
         const auto* shape = builtMovie().find<rt::ShapeDef>(rt::CharacterId(su::kFirstPiece + p));
         ASSERT_TRUE(shape) << "piece " << p;
         const rt::Rect b = shape->bounds();
-        EXPECT_TRUE(b.width() >= 3 - 1e-9 && b.width() <= 14 + 1e-9) << "piece " << p << " width " << b.width();
+        EXPECT_TRUE(b.width() >= 3 - 1e-9 && b.width() <= 14 + 1e-9)
+            << "piece " << p << " width " << b.width();
         EXPECT_TRUE(b.height() >= 12.6 - 1e-9 && b.height() <= 22 + 1e-9)
             << "piece " << p << " height " << b.height();
         const auto& face = shape->records.at(1).path.bounds();

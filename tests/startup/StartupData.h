@@ -10,8 +10,8 @@
 
 #include "movie/StartupParts.h"
 #include "runtime/Movie.h"
-#include "tests/common/BuiltMovie.h"
 #include "runtime/TimelineState.h"
+#include "tests/common/BuiltMovie.h"
 
 namespace startup_test {
 
@@ -20,8 +20,8 @@ using testkit::sprite;
 
 inline const rt::SpriteDef& mainTimeline() { return builtMovie().mainTimeline; }
 
-using rt::DepthState;
 using rt::depthsAt;
+using rt::DepthState;
 
 inline std::set<uint16_t> depthsOf(const std::map<uint16_t, DepthState>& layers) {
     std::set<uint16_t> out;

@@ -12,7 +12,6 @@ namespace su = movie::startup;
 
 namespace {
 
-
 TEST(StartupTimeline, CrossFadeAlphaMultipliers) {
     struct Case {
         int frame;

@@ -10,16 +10,16 @@
 #include "SubjectsMovie.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
-#include "tests/common/RectChecks.h"
 #include "runtime/TimelineState.h"
+#include "tests/common/RectChecks.h"
 
 namespace {
 using namespace movie::ids;
 using rt::depthsAt;
 
+using subjects_test::sprite;
 using subjects_test::subjectsMovie;
 using testkit::expectRectNear;
-using subjects_test::sprite;
 
 // The drawing inside a one-frame picture clip, where the picture clip stands at depth 1.
 const rt::ShapeDef& drawingOf(rt::CharacterId pictureClip) {

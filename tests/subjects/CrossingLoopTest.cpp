@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "movie/TimelineWriter.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
+#include "movie/TimelineWriter.h"
 #include "runtime/Player.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "movie/TimelineWriter.h"
 #include "movie/Content.h"
 #include "movie/Ids.h"
+#include "movie/TimelineWriter.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"
 #include "tests/common/Pixels.h"

@@ -68,7 +68,8 @@ inline std::string quoted(std::string_view text, std::size_t limit = 60) {
             piece = detail::hexByte(c);
         } else if (c < 0x80) {
             piece = char(c);
-        } else if (std::size_t n = detail::utf8Length(text.substr(i)); n && !detail::isC1Control(text.substr(i))) {
+        } else if (std::size_t n = detail::utf8Length(text.substr(i));
+                   n && !detail::isC1Control(text.substr(i))) {
             piece = text.substr(i, n);  // one character
             bytes = n;
             width = 1;

@@ -10,7 +10,8 @@ namespace {
 
 // One mechanical impact: noise rung through two resonances (the body of the camera) over a short
 // low thump (the mass that stops).
-Samples impact(double rate, double f1, double f2, double ringTau, double thumpHz, double thumpTau, uint32_t seed) {
+Samples impact(double rate, double f1, double f2, double ringTau, double thumpHz, double thumpTau,
+               uint32_t seed) {
     Samples out(size_t(rate * 0.12));
     Noise noise(seed);
     Biquad a = Biquad::bandPass(rate, f1, 4), b = Biquad::bandPass(rate, f2, 3);
@@ -62,11 +63,12 @@ Samples tone(double rate, double seconds, double hz, double glide, double tau) {
 Samples shutterClick(double rate, size_t samples) {
     Samples out(samples, 0.0f);
     auto at = [rate](double seconds) { return long(seconds * rate); };
-    mixAt(out, impact(rate, 2600, 1200, 0.006, 140, 0.015, 11), at(0.000), 1.0f);   // mirror up, shutter opens
-    mixAt(out, impact(rate, 3300, 1500, 0.003, 200, 0.005, 12), at(0.013), 0.3f);   // its bounce
-    mixAt(out, impact(rate, 1800, 3400, 0.010, 95, 0.025, 13), at(0.095), 1.15f);   // curtain closes, mirror down
+    mixAt(out, impact(rate, 2600, 1200, 0.006, 140, 0.015, 11), at(0.000), 1.0f);  // mirror up, shutter opens
+    mixAt(out, impact(rate, 3300, 1500, 0.003, 200, 0.005, 12), at(0.013), 0.3f);  // its bounce
+    mixAt(out, impact(rate, 1800, 3400, 0.010, 95, 0.025, 13), at(0.095),
+          1.15f);  // curtain closes, mirror down
     mixAt(out, impact(rate, 2200, 4000, 0.004, 150, 0.006, 14), at(0.112), 0.35f);  // its bounce
-    mixAt(out, winder(rate, 0.32, 15), at(0.20), 0.2f);                              // film advance
+    mixAt(out, winder(rate, 0.32, 15), at(0.20), 0.2f);                             // film advance
     mixAt(out, impact(rate, 2900, 1400, 0.004, 180, 0.008, 16), at(0.525), 0.4f);   // the advance stops
     fadeOutEnd(out, rate, 0.02);
     return out;
@@ -75,7 +77,7 @@ Samples shutterClick(double rate, size_t samples) {
 Samples restartBlip(double rate, size_t samples) {
     Samples out(samples, 0.0f);
     mixAt(out, impact(rate, 3000, 1600, 0.003, 300, 0.004, 21), 0, 0.4f);
-    mixAt(out, tone(rate, 0.07, 988, 0.03, 0.03), long(0.004 * rate), 0.8f);  // B5
+    mixAt(out, tone(rate, 0.07, 988, 0.03, 0.03), long(0.004 * rate), 0.8f);   // B5
     mixAt(out, tone(rate, 0.16, 1319, 0.0, 0.045), long(0.058 * rate), 0.9f);  // up to E6
     fadeOutEnd(out, rate, 0.015);
     return out;

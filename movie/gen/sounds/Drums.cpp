@@ -46,7 +46,8 @@ Samples snare(double rate, double vel, uint32_t seed) {
 }
 
 // High-passed noise with a decay time; closed and open hats, shaker and the ride's wash.
-Samples hiss(double rate, double vel, uint32_t seed, double seconds, double tau, double cutoff, double swell) {
+Samples hiss(double rate, double vel, uint32_t seed, double seconds, double tau, double cutoff,
+             double swell) {
     Hit h(rate, vel, seconds);
     Noise noise(seed);
     Biquad hp = Biquad::highPass(rate, std::min(cutoff, rate * 0.38), 0.8);
@@ -63,7 +64,8 @@ Samples rim(double rate, double vel, uint32_t seed) {
     Biquad click = Biquad::bandPass(rate, 1700, 5);
     for (size_t i = 0; i < h.out.size(); ++i) {
         double t = h.t(i), env = std::exp(-t / 0.012);
-        h.out[i] = float(vel * h.edge(i, 0.001) * env * (std::sin(2 * kPi * 880 * t) + 3 * click.process(noise.next())));
+        h.out[i] = float(vel * h.edge(i, 0.001) * env *
+                         (std::sin(2 * kPi * 880 * t) + 3 * click.process(noise.next())));
     }
     return h.out;
 }
@@ -115,17 +117,28 @@ Samples clap(double rate, double vel, uint32_t seed) {
 
 Samples renderDrum(Drum d, double rate, double velocity, uint32_t seed) {
     switch (d) {
-        case Drum::Kick: return kick(rate, velocity);
-        case Drum::Snare: return snare(rate, velocity, seed);
-        case Drum::HatClosed: return hiss(rate, velocity, seed, 0.07, 0.016, 7000, 0.001);
-        case Drum::HatOpen: return hiss(rate, velocity, seed, 0.35, 0.09, 7000, 0.001);
-        case Drum::Shaker: return hiss(rate, velocity, seed, 0.1, 0.03, 5000, 0.015);
-        case Drum::Rim: return rim(rate, velocity, seed);
-        case Drum::FrameDrum: return frameDrum(rate, velocity, seed);
-        case Drum::Ride: return metal(rate, velocity, seed, 1230, 0.8, 0.3, 0.6);
-        case Drum::Crash: return metal(rate, velocity, seed, 540, 2.2, 0.8, 1.4);
-        case Drum::Triangle: return metal(rate, velocity, seed, 1500, 1.2, 0.45, 0.0);
-        case Drum::Clap: return clap(rate, velocity, seed);
+        case Drum::Kick:
+            return kick(rate, velocity);
+        case Drum::Snare:
+            return snare(rate, velocity, seed);
+        case Drum::HatClosed:
+            return hiss(rate, velocity, seed, 0.07, 0.016, 7000, 0.001);
+        case Drum::HatOpen:
+            return hiss(rate, velocity, seed, 0.35, 0.09, 7000, 0.001);
+        case Drum::Shaker:
+            return hiss(rate, velocity, seed, 0.1, 0.03, 5000, 0.015);
+        case Drum::Rim:
+            return rim(rate, velocity, seed);
+        case Drum::FrameDrum:
+            return frameDrum(rate, velocity, seed);
+        case Drum::Ride:
+            return metal(rate, velocity, seed, 1230, 0.8, 0.3, 0.6);
+        case Drum::Crash:
+            return metal(rate, velocity, seed, 540, 2.2, 0.8, 1.4);
+        case Drum::Triangle:
+            return metal(rate, velocity, seed, 1500, 1.2, 0.45, 0.0);
+        case Drum::Clap:
+            return clap(rate, velocity, seed);
     }
     return {};
 }

@@ -13,7 +13,7 @@ namespace sounds {
 namespace {
 
 class Stereo {
-public:
+  public:
     Stereo(double rate, size_t samples) : rate_(rate), left_(samples, 0.0f), right_(samples, 0.0f) {}
 
     // Equal-power pan from `panFrom` to `panTo` (-1 left, 1 right) over the sound's length.
@@ -30,8 +30,10 @@ public:
     }
     void add(const Samples& s, double atSec, float gain, double pan) { add(s, atSec, gain, pan, pan); }
 
-    void note(Voice v, double atSec, std::string_view names, double hold, double vel, float gain, double pan) {
-        for (auto n : melody(std::string(names) + ":1")) add(renderVoice(v, rate_, n.midi, hold, vel, seed_++), atSec, gain, pan);
+    void note(Voice v, double atSec, std::string_view names, double hold, double vel, float gain,
+              double pan) {
+        for (auto n : melody(std::string(names) + ":1"))
+            add(renderVoice(v, rate_, n.midi, hold, vel, seed_++), atSec, gain, pan);
     }
     void drum(Drum d, double atSec, double vel, float gain, double pan = 0) {
         add(renderDrum(d, rate_, vel, seed_++), atSec, gain, pan);
@@ -51,7 +53,7 @@ public:
     double rate() const { return rate_; }
     uint32_t nextSeed() { return seed_++; }
 
-private:
+  private:
     double rate_;
     Samples left_, right_;
     uint32_t seed_ = 101;
@@ -81,7 +83,8 @@ void ostinato(Stereo& s, double from, double to, std::string_view symbol, double
     int k = 0;
     for (double t = from; t < to - 1e-6; t += step, ++k) {
         double vel = vel0 + (vel1 - vel0) * (t - from) / (to - from);
-        Samples n = renderVoice(Voice::Marimba, s.rate(), c.tone(order[k % 4] + (k % 8 >= 4 ? 1 : 0)), 0.1, vel, 0);
+        Samples n =
+            renderVoice(Voice::Marimba, s.rate(), c.tone(order[k % 4] + (k % 8 >= 4 ? 1 : 0)), 0.1, vel, 0);
         s.add(n, t, 0.35f, k % 2 ? 0.35 : -0.35);
     }
 }
@@ -96,7 +99,8 @@ std::vector<Samples> firstJingle(double rate, size_t samples) {
     s.note(Voice::Strings, 0.75, "A3+C4+E4+G4", 0.9, 0.7, 0.16f, 0);
     s.note(Voice::Marimba, 0.75, "A4+E5", 0.3, 0.9, 0.4f, 0);
     const char* climb[4] = {"E5", "A5", "C6", "E6"};
-    for (int i = 0; i < 4; ++i) s.note(Voice::Celesta, 0.75 + 0.12 * i, climb[i], 0.3, 0.8, 0.3f, i % 2 ? 0.5 : -0.5);
+    for (int i = 0; i < 4; ++i)
+        s.note(Voice::Celesta, 0.75 + 0.12 * i, climb[i], 0.3, 0.8, 0.3f, i % 2 ? 0.5 : -0.5);
     // The outer pieces fly in from both sides over a rising figure on the dominant.
     s.add(whoosh(rate, 1.05, 250, 5000, 2), 1.375, 0.4f, 0.8, 0.1);
     s.add(whoosh(rate, 1.05, 280, 4500, 3), 1.375, 0.3f, -0.8, -0.1);
@@ -108,7 +112,8 @@ std::vector<Samples> firstJingle(double rate, size_t samples) {
     s.note(Voice::EPiano, 2.375, "C4+E4+G4+D5", 0.6, 0.8, 0.2f, -0.2);
     s.note(Voice::Celesta, 2.375, "C5+E5+G5+C6", 0.8, 0.8, 0.2f, 0.2);
     const char* sparkle[3] = {"E6", "G6", "C7"};
-    for (int i = 0; i < 3; ++i) s.note(Voice::Celesta, 2.45 + 0.07 * i, sparkle[i], 0.4, 0.6, 0.15f, -0.6 + 0.6 * i);
+    for (int i = 0; i < 3; ++i)
+        s.note(Voice::Celesta, 2.45 + 0.07 * i, sparkle[i], 0.4, 0.6, 0.15f, -0.6 + 0.6 * i);
     return s.finish(0.35);
 }
 
@@ -118,7 +123,10 @@ std::vector<Samples> secondJingle(double rate, size_t samples) {
     ostinato(s, 0.0, 0.958, "F", 0.4, 0.6);
     ostinato(s, 0.958, 1.75, "G", 0.6, 0.75);
     ostinato(s, 1.75, 2.54, "G7", 0.75, 0.95);
-    const struct { double at, hold; const char *strings, *bass; } harmony[3] = {
+    const struct {
+        double at, hold;
+        const char *strings, *bass;
+    } harmony[3] = {
         {0.0, 0.9, "F3+A3+C4", "F2"}, {0.958, 0.75, "G3+B3+D4", "G2"}, {1.75, 0.75, "G3+B3+D4+F4", "G2"}};
     for (const auto& h : harmony) {
         s.drum(Drum::Kick, h.at, 0.6, 0.5f);
@@ -137,7 +145,8 @@ std::vector<Samples> secondJingle(double rate, size_t samples) {
     s.note(Voice::Strings, 2.54, "C3+G3+C4+E4+G4+C5", 2.4, 0.8, 0.1f, 0);
     s.note(Voice::PluckBass, 2.54, "C2", 2.2, 0.9, 0.4f, 0);
     const char* arpeggio[4] = {"C6", "E6", "G6", "C7"};
-    for (int i = 0; i < 4; ++i) s.note(Voice::Celesta, 2.54 + 0.07 * i, arpeggio[i], 0.5, 0.8, 0.2f, -0.6 + 0.4 * i);
+    for (int i = 0; i < 4; ++i)
+        s.note(Voice::Celesta, 2.54 + 0.07 * i, arpeggio[i], 0.5, 0.8, 0.2f, -0.6 + 0.4 * i);
     Noise pick(77);
     const char* sparkle[6] = {"C6", "D6", "E6", "G6", "A6", "C7"};
     for (int i = 0; i < 14; ++i) {

@@ -31,13 +31,20 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
 
 int pitchClass(char letter) {
     switch (letter) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        case 'B': return 11;
+        case 'C':
+            return 0;
+        case 'D':
+            return 2;
+        case 'E':
+            return 4;
+        case 'F':
+            return 5;
+        case 'G':
+            return 7;
+        case 'A':
+            return 9;
+        case 'B':
+            return 11;
     }
     throw std::invalid_argument(std::string("not a note letter: ") + letter);
 }
@@ -79,7 +86,8 @@ std::vector<NoteEvent> melody(std::string_view text, double startBeat, double ve
     double beat = startBeat;
     for (auto token : split(text, ' ')) {
         auto colon = token.find(':');
-        if (colon == std::string_view::npos) throw std::invalid_argument("note without length: " + std::string(token));
+        if (colon == std::string_view::npos)
+            throw std::invalid_argument("note without length: " + std::string(token));
         double length = parseLength(token.substr(colon + 1));
         auto pitches = token.substr(0, colon);
         if (pitches != "r")
@@ -98,15 +106,21 @@ Chord chord(std::string_view symbol, int octave) {
     auto [pc, used] = readPitch(symbol);
     std::string_view quality = symbol.substr(used);
     Chord c{12.0 * (octave + 1) + pc, {0, 4, 7}};
-    if (quality == "m") c.intervals = {0, 3, 7};
-    else if (quality == "7") c.intervals = {0, 4, 7, 10};
-    else if (quality == "m7") c.intervals = {0, 3, 7, 10};
-    else if (quality == "maj7") c.intervals = {0, 4, 7, 11};
-    else if (!quality.empty()) throw std::invalid_argument("unknown chord: " + std::string(symbol));
+    if (quality == "m")
+        c.intervals = {0, 3, 7};
+    else if (quality == "7")
+        c.intervals = {0, 4, 7, 10};
+    else if (quality == "m7")
+        c.intervals = {0, 3, 7, 10};
+    else if (quality == "maj7")
+        c.intervals = {0, 4, 7, 11};
+    else if (!quality.empty())
+        throw std::invalid_argument("unknown chord: " + std::string(symbol));
     return c;
 }
 
-std::vector<DrumHit> steps(std::string_view pattern, double stepBeats, int times, double startBeat, bool swing) {
+std::vector<DrumHit> steps(std::string_view pattern, double stepBeats, int times, double startBeat,
+                           bool swing) {
     std::vector<DrumHit> out;
     for (int r = 0; r < times; ++r) {
         for (size_t i = 0; i < pattern.size(); ++i) {
@@ -128,7 +142,8 @@ Samples renderLoop(const Piece& piece, double rate, size_t samples) {
     for (const auto& part : piece.parts) {
         for (const auto& n : part.notes) {
             // A slip in a written melody would otherwise wrap round onto the first bars unnoticed.
-            if (n.beat < 0 || n.beat >= piece.beats) throw std::out_of_range("note outside the loop at beat " + std::to_string(n.beat));
+            if (n.beat < 0 || n.beat >= piece.beats)
+                throw std::out_of_range("note outside the loop at beat " + std::to_string(n.beat));
             const long start = std::lround(n.beat * samplesPerBeat);
             const uint32_t noteSeed = seed++ * 2654435761u;
             // A note that closes the loop is tied into the downbeat that follows (held its whole written

@@ -12,8 +12,8 @@
 namespace sounds {
 
 struct NoteEvent {
-    double beat = 0;    // onset, in beats from the start of the piece
-    double beats = 1;   // written length
+    double beat = 0;   // onset, in beats from the start of the piece
+    double beats = 1;  // written length
     double midi = 60;
     double velocity = 0.8;
 };

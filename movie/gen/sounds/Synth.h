@@ -14,11 +14,11 @@ constexpr double kPi = 3.14159265358979323846;
 
 // xorshift32: small, fast and the same on every platform.
 class Noise {
-public:
+  public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
     float next();  // uniform in [-1, 1)
 
-private:
+  private:
     uint32_t state_;
 };
 
@@ -34,13 +34,13 @@ struct Adsr {
 
 // Second-order filter (RBJ cookbook forms), enough for shaping noise into clicks and hats.
 class Biquad {
-public:
+  public:
     static Biquad bandPass(double rate, double hz, double q);
     static Biquad lowPass(double rate, double hz, double q);
     static Biquad highPass(double rate, double hz, double q);
     float process(float x);
 
-private:
+  private:
     enum class Kind { BandPass, LowPass, HighPass };
     static Biquad design(double rate, double hz, double q, Kind kind);
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
@@ -50,17 +50,17 @@ private:
 // The instruments. Each takes the sample rate, pitch, how long the note is held and its velocity
 // (0..1), and returns the note including its release tail.
 enum class Voice {
-    PluckBass,   // round electric bass
-    UprightBass, // softer, woodier walking bass
-    EPiano,      // FM electric piano, for chord stabs
-    Pulse,       // bright band-limited pulse lead with delayed vibrato
-    Marimba,     // FM mallet, short and woody
-    Celesta,     // FM bell, long ringing
-    Strings,     // slow detuned saw pad
-    Flute,       // breathy sine lead
-    Harp,        // plucked string (Karplus-Strong)
-    Organ,       // drawbar organ
-    Brass,       // muted FM brass lead
+    PluckBass,    // round electric bass
+    UprightBass,  // softer, woodier walking bass
+    EPiano,       // FM electric piano, for chord stabs
+    Pulse,        // bright band-limited pulse lead with delayed vibrato
+    Marimba,      // FM mallet, short and woody
+    Celesta,      // FM bell, long ringing
+    Strings,      // slow detuned saw pad
+    Flute,        // breathy sine lead
+    Harp,         // plucked string (Karplus-Strong)
+    Organ,        // drawbar organ
+    Brass,        // muted FM brass lead
 };
 
 Samples renderVoice(Voice v, double rate, double midiNote, double holdSec, double velocity, uint32_t seed);

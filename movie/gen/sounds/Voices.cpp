@@ -76,7 +76,9 @@ Samples pulseLead(const Note& n) {
 Samples strings(const Note& n) {
     Adsr env{0.15, 0.3, 0.85, 0.3};
     Samples out(n.samples(env.release));
-    struct Partial { double hz, weight, phase; };
+    struct Partial {
+        double hz, weight, phase;
+    };
     std::vector<Partial> partials;
     for (double cents : {-7.0, 0.0, 6.0}) {
         double f = n.hz * std::pow(2.0, cents / 1200.0);
@@ -161,17 +163,28 @@ Samples brass(const Note& n) {
 Samples renderVoice(Voice v, double rate, double midiNote, double holdSec, double velocity, uint32_t seed) {
     Note n{rate, midiToHz(midiNote), holdSec, velocity};
     switch (v) {
-        case Voice::PluckBass: return pluckBass(n, 0);
-        case Voice::UprightBass: return pluckBass(n, 0.2);
-        case Voice::EPiano: return fm(n, {0.003, 0.6, 0.25, 0.08}, 1.0, 1.8, 0.25, 0.25);
-        case Voice::Pulse: return pulseLead(n);
-        case Voice::Marimba: return mallet(n, 4.0, 1.8, 0.3);
-        case Voice::Celesta: return mallet(n, 3.5, 1.6, 1.1);
-        case Voice::Strings: return strings(n);
-        case Voice::Flute: return flute(n, seed);
-        case Voice::Harp: return harp(n);
-        case Voice::Organ: return organ(n);
-        case Voice::Brass: return brass(n);
+        case Voice::PluckBass:
+            return pluckBass(n, 0);
+        case Voice::UprightBass:
+            return pluckBass(n, 0.2);
+        case Voice::EPiano:
+            return fm(n, {0.003, 0.6, 0.25, 0.08}, 1.0, 1.8, 0.25, 0.25);
+        case Voice::Pulse:
+            return pulseLead(n);
+        case Voice::Marimba:
+            return mallet(n, 4.0, 1.8, 0.3);
+        case Voice::Celesta:
+            return mallet(n, 3.5, 1.6, 1.1);
+        case Voice::Strings:
+            return strings(n);
+        case Voice::Flute:
+            return flute(n, seed);
+        case Voice::Harp:
+            return harp(n);
+        case Voice::Organ:
+            return organ(n);
+        case Voice::Brass:
+            return brass(n);
     }
     return {};
 }

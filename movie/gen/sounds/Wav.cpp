@@ -29,7 +29,8 @@ std::vector<int16_t> toPcm(const std::vector<Samples>& channels, double peakDbfs
     std::vector<int16_t> out(frames * channels.size());
     for (size_t i = 0; i < frames; ++i)
         for (size_t c = 0; c < channels.size(); ++c)
-            out[i * channels.size() + c] = int16_t(std::clamp(std::lround(channels[c][i] * scale), -32767L, 32767L));
+            out[i * channels.size() + c] =
+                int16_t(std::clamp(std::lround(channels[c][i] * scale), -32767L, 32767L));
     return out;
 }
 
