@@ -9,6 +9,7 @@ packages=(
   fonts-comfortaa fonts-cherrybomb fonts-lobstertwo
   xvfb xauth
   dpkg-dev file desktop-file-utils appstream lintian
+  clang-format
 )
 missing=()
 for p in "${packages[@]}"; do
