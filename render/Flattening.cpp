@@ -16,6 +16,8 @@ namespace {
 constexpr int kStillFramesBeforeFlatten = 3;
 // Rasters made in a row without one being copied again before a moving still clip is drawn child by child.
 constexpr int kMissesBeforeChildren = 4;
+// A clip covering more than this share of the view is flattened only while it moves.
+constexpr double kLargeClipShare = 0.25;
 
 void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
 
@@ -96,6 +98,10 @@ bool FrameDrawer::chooseFlattened(const rt::DisplayObject& o, const rt::Affine& 
     std::size_t h = RasterKeyHash()(still);
     Track& t = tracks_[&o];
     t.seen = frame_;
+    SubPixel at = SubPixel::of(m);
+    t.moved = t.x != at.x || t.y != at.y;
+    t.x = at.x;
+    t.y = at.y;
     if (t.lastKey == h) {
         ++t.still;
     } else {
@@ -109,6 +115,13 @@ bool FrameDrawer::chooseFlattened(const rt::DisplayObject& o, const rt::Affine& 
     }
     // A clip that keeps landing on new phases is drawn child by child rather than rasterised every frame.
     if (t.still < kStillFramesBeforeFlatten || t.misses >= kMissesBeforeChildren) return false;
+    // A large clip standing in its place gains nothing from a raster: only the parts of it that change are
+    // redrawn, from its drawings' own rasters, while a raster of it costs a frame's worth of fresh memory
+    // each time anything in it changes. It is worth one while it moves, when all of it is copied anew.
+    if (!t.moved) {
+        rt::Rect b = deviceBounds(o, m);
+        if (b.width() * b.height() > kLargeClipShare * view_.width() * view_.height()) return false;
+    }
     ++t.misses;
     return true;
 }

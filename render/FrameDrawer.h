@@ -73,6 +73,8 @@ class FrameDrawer {
         int misses = 0;  // leaves: raster look-ups missed in a row
         int still = 0;   // clips: frames in a row with the same content and placement
         uint64_t seen = 0;
+        double x = 0, y = 0;  // clips: the whole-pixel position at the last survey
+        bool moved = false;   // clips: that position differed from the one before
     };
 
     // What one drawing looked like at the last survey.
