@@ -21,12 +21,10 @@ using PatternPtr = std::unique_ptr<cairo_pattern_t, CairoDeleter>;
 using FontFacePtr = std::unique_ptr<cairo_font_face_t, CairoDeleter>;
 using FontOptionsPtr = std::unique_ptr<cairo_font_options_t, CairoDeleter>;
 
-// A new image surface, or null when cairo cannot make one (no memory, a size it refuses).
-inline SurfacePtr makeImage(cairo_format_t format, int width, int height) {
-    SurfacePtr s(cairo_image_surface_create(format, width, height));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-    return s;
-}
+// A new image surface, all zero, or null when cairo cannot make one (no memory, a size it refuses). Large
+// ones (decoded pictures, rasters of a whole screen) get memory the system may back with large pages:
+// filling a fresh frame's worth of memory page by page costs more than drawing into it.
+SurfacePtr makeImage(cairo_format_t format, int width, int height);
 
 inline ContextPtr makeContext(cairo_surface_t* target) { return ContextPtr(cairo_create(target)); }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libfreetype-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpng-dev librsvg2-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-comfortaa fonts-cherrybomb fonts-lobstertwo
   xvfb xauth
