@@ -1,7 +1,13 @@
 #include "Paint.h"
 
+#include <png.h>
+
+#include <csetjmp>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace pictures {
 
@@ -102,8 +108,55 @@ Image::~Image() {
     cairo_surface_destroy(surface_);
 }
 
+namespace {
+
+[[noreturn]] void failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// Opaque pictures are written without row filters and with light compression: the game decodes them
+// several times faster than cairo's defaults allow, for a few tens of kilobytes more.
+bool writeOpaque(cairo_surface_t* surface, FILE* file) {
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    std::vector<unsigned char> row(std::size_t(width) * 3);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            row[std::size_t(x) * 3] = (line[x] >> 16) & 0xff;
+            row[std::size_t(x) * 3 + 1] = (line[x] >> 8) & 0xff;
+            row[std::size_t(x) * 3 + 2] = line[x] & 0xff;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 void Image::writePng(const std::string& path) const {
     cairo_surface_flush(surface_);
+    if (cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_RGB24) {
+        FILE* file = std::fopen(path.c_str(), "wb");
+        bool ok = file && writeOpaque(surface_, file);
+        if (file && std::fclose(file) != 0) ok = false;
+        if (!ok) throw std::runtime_error("cannot write picture " + path);
+        return;
+    }
     cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
     if (status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write picture " + path + ": " + cairo_status_to_string(status));

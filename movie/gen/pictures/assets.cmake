@@ -11,7 +11,8 @@ add_executable(gen_pictures
   ${CMAKE_CURRENT_LIST_DIR}/ShopYard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Backdrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Gear.cpp)
-target_link_libraries(gen_pictures PRIVATE PkgConfig::CAIRO)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(gen_pictures PRIVATE PkgConfig::CAIRO PkgConfig::PNG)
 
 set(pictures_names desert shop backdrop gear)
 set(pictures_outputs "")
