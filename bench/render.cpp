@@ -13,6 +13,7 @@
 
 #include "movie/Assets.h"
 #include "movie/TimelineWriter.h"
+#include "render/Png.h"
 #include "render/Renderer.h"
 #include "runtime/Player.h"
 
@@ -324,6 +325,19 @@ BENCHMARK(BM_DrawFrameStripRunning)
     ->ArgsProduct({{1, 2}, {0, 1}})
     ->ArgNames({"scale", "cached"})
     ->Unit(benchmark::kMillisecond);
+
+// Decoding an embedded picture into a new surface, as the first drawing of a scene does.
+void BM_DecodePicture(benchmark::State& state, const char* key) {
+    std::span<const unsigned char> bytes = assets::get(key);
+    for (auto _ : state) {
+        cairo_surface_t* s = render::decodePng(bytes);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
+        cairo_surface_destroy(s);
+    }
+}
+BENCHMARK_CAPTURE(BM_DecodePicture, backdrop, "pictures/backdrop.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodePicture, desert, "pictures/desert.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodePicture, shop, "pictures/shop.png")->Unit(benchmark::kMillisecond);
 
 // Both ways must give the same picture: they may differ only in the anti-aliasing of edge pixels.
 void checkAgreement(int scale) {
