@@ -54,14 +54,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     const ColorTransform& colorTransform() const { return colorTransform_; }
     void setColorTransform(const ColorTransform& c) { colorTransform_ = c; }
     uint16_t ratio() const { return ratio_; }
-    void setRatio(uint16_t r) { ratio_ = r; }
     uint16_t clipDepth() const { return clipDepth_; }
-    void setClipDepth(uint16_t d) { clipDepth_ = d; }
     int depth() const { return depth_; }
     CharacterId characterId() const { return characterId_; }
     const Character* definition() const { return definition_; }
-    // Set once a script has moved the object: timeline moves leave its matrix alone after that.
-    bool transformedByScript() const { return transformedByScript_; }
 
     // The map from this object's coordinates to the stage's.
     Affine concatenatedMatrix() const;
@@ -98,10 +94,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     ColorTransform colorTransform_{};
     uint16_t ratio_ = 0;
     uint16_t clipDepth_ = 0;
+    // Set once a script has moved the object: timeline moves leave its matrix alone after that.
+    bool transformedByScript_ = false;
     int depth_ = 0;
     CharacterId characterId_ = 0;
     const Character* definition_ = nullptr;
-    bool transformedByScript_ = false;
     int placedFrame_ = 0;  // the frame of the parent's timeline that placed it; 0: not the timeline's
 };
 

@@ -18,7 +18,6 @@ class IntervalTable {
     // Fires each due interval once, in id order; `invoke` wraps each call (to catch script errors).
     void runDue(double nowMs, const std::function<void(const std::function<void()>&)>& invoke);
     std::size_t running() const { return intervals_.size(); }
-    bool isRunning(uint32_t id) const { return intervals_.count(id) > 0; }
 
   private:
     struct Interval {
